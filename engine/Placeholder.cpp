@@ -1,0 +1,1 @@
+// The engine's sources join this library as they are written.

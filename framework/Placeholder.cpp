@@ -1,0 +1,1 @@
+// This subsystem's sources join this library as they are written.

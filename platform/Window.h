@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+// The one window and OpenGL compatibility context of the run.
+namespace platform {
+
+// Buffer flags of OpenGraphics.
+constexpr int BackBuffer = 2;
+constexpr int DepthBuffer = 8;
+constexpr int AccumBuffer = 32;
+
+// Whether a mode can be opened. A window (depth 0) of one of the game's four sizes (640x480, 800x600,
+// 1024x768, 1280x1024) always can; a full-screen mode (depth > 0) is asked of the display.
+bool GraphicsModeExists(int width, int height, int depth, int hertz);
+
+// Opens a window (depth 0) or a full-screen mode. Opening again resizes the window or switches full
+// screen in place and keeps the context, so textures, buffers and images stay valid. A context without
+// an accumulation buffer is accepted; a total failure is a fatal error with the system's message.
+void OpenGraphics(int width, int height, int depth, int hertz, int flags);
+
+// Destroys the context and the window; every OpenGL object of the context is gone after this.
+void CloseGraphics();
+
+bool GraphicsOpen();
+int GraphicsWidth();
+int GraphicsHeight();
+int GraphicsDepth();
+int GraphicsHertz();
+
+// Whether the open context has an accumulation buffer.
+bool HasAccumBuffer();
+
+// A number that changes whenever a new context is made (0 while none is open), so that an owner of an
+// OpenGL object can tell whether the context that made it is still alive.
+std::uint32_t ContextGeneration();
+
+// Presents the back buffer, paced to the refresh rate given at opening, and pumps the system's events
+// once (input, the close button).
+void Flip();
+
+// Frame pacing on (the default) or off; tests switch it off.
+void SetFramePacing(bool enabled);
+
+}  // namespace platform
