@@ -2,8 +2,10 @@
 
 #include <png.h>
 
+// jpeglib.h needs FILE and size_t declared before it.
+#include <cstdio>
+
 #include <jpeglib.h>
-#include <cstdio>  // jpeglib.h needs FILE and size_t first
 
 #include <cstdlib>
 #include <fstream>
