@@ -3,6 +3,7 @@
 
 #include <GL/glew.h>
 
+#include <sstream>
 #include <string>
 
 #include "engine/EngineSeams.h"
@@ -26,6 +27,20 @@ int TGlobal::ACSIZE = 0;
 int TGlobal::jitter = 0;
 float TGlobal::j[16][2] = {};
 
+namespace {
+
+// Whether the context's extension text holds the name as a whole word. NOTE: GLEW's own flags cannot
+// tell: with its experimental loading it reports an extension whose entry points merely resolve.
+bool ContextHasExtension(const std::string& name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    std::istringstream words(text ? text : "");
+    for (std::string word; words >> word;)
+        if (word == name) return true;
+    return false;
+}
+
+}  // namespace
+
 int TGlobal::DepthForMode(int requestedDepth, int displayMode) {
     if (displayMode == 0 || displayMode == 1) return requestedDepth == 0 ? 16 : requestedDepth;
     return 0;
@@ -45,6 +60,7 @@ int TGlobal::Graphics3D(int w, int h, int d, int m, int r) {
 
 int TGlobal::GraphicsInit() {
     AddStartupTextureFilter();
+    glewExperimental = GL_TRUE;
     GLenum status = glewInit();
     if (status != GLEW_OK)
         platform::DebugLog(std::string("glewInit: ") +
@@ -63,7 +79,7 @@ void TGlobal::Save2DState() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
     // The colour matrix exists only with the imaging subset; elsewhere selecting it is an error.
-    const bool hasColorMatrix = GLEW_ARB_imaging;
+    static const bool hasColorMatrix = ContextHasExtension("GL_ARB_imaging");
     for (GLenum stack : {GL_MODELVIEW, GL_PROJECTION, GL_TEXTURE, GL_COLOR}) {
         if (stack == GL_COLOR && !hasColorMatrix) continue;
         glMatrixMode(stack);
