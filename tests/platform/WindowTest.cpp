@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/App.h"
+#include "platform/Input.h"
 #include "tests/support/GLWindowTest.h"
 
 namespace {
@@ -183,9 +184,26 @@ TEST_F(Window, AskedAccumulationBufferIsReportedAsTheContextHasIt) {
     EXPECT_EQ(platform::HasAccumBuffer(), bits > 0);
 }
 
+TEST_F(Window, ThePointerHidesAndShows) {
+    platform::HideMouse();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    platform::ShowMouse();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+TEST_F(Window, MoveMouseReportsThePositionAtOnce) {
+    platform::MoveMouse(123, 45);
+    EXPECT_EQ(platform::MouseX(), 123);
+    EXPECT_EQ(platform::MouseY(), 45);
+    platform::Flip();  // the warp's own motion event agrees
+    EXPECT_EQ(platform::MouseX(), 123);
+    EXPECT_EQ(platform::MouseY(), 45);
+}
+
 TEST_F(Window, TheTitleIsTheApplicationTitle) {
     platform::SetAppTitle("Pugnaro test");
     EXPECT_EQ(platform::AppTitle(), "Pugnaro test");
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GL_GetCurrentWindow()), "Pugnaro test");
 }
 
 TEST(WindowModes, TheFourGameSizesExistAsWindows) {
