@@ -1,16 +1,9 @@
 // TMesh: loading model files, as a hierarchy or collapsed into one mesh.
-#include <filesystem>
-#include <system_error>
-
 #include "engine/MeshSeams.h"
 #include "engine/TMesh.h"
+#include "platform/FileSystem.h"
 
 namespace {
-
-bool PathExists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
-}
 
 // A name ending in ".3ds" (exactly) is read as ".b3d": every ".3ds" in it is replaced.
 std::string ModelName(std::string file) {
@@ -26,7 +19,7 @@ std::string ModelName(std::string file) {
 
 TMesh* TMesh::LoadAnimMesh(const std::string& file, TEntity* parent) {
     const std::string name = ModelName(file);
-    if (!PathExists(name)) return CreateCube(nullptr);
+    if (platform::FileType(name) == 0) return CreateCube(nullptr);
     return LoadAnimB3D(name, parent);
 }
 
