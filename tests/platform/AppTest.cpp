@@ -37,6 +37,7 @@ TEST(App, AHeadlessNotificationGoesToStandardErrorAndTheDebugChannel) {
 }
 
 TEST(AppDeathTest, ANotificationWithoutADisplayDoesNotWait) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no window, threads or X link
     EXPECT_EXIT(
         {
             unsetenv("DISPLAY");

@@ -13,6 +13,7 @@ namespace {
 class EventPump : public ::testing::Test {
   protected:
     void SetUp() override {
+        platform::CloseGraphics();  // no real window events in between
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
         platform::ResetInput();
         platform::TerminateRequested();  // forget an earlier request

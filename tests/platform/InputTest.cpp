@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Window.h"
+
 namespace {
 
 class Input : public ::testing::Test {
   protected:
-    void SetUp() override { platform::ResetInput(); }
+    void SetUp() override {
+        platform::CloseGraphics();  // the state machine alone
+        platform::ResetInput();
+    }
     void TearDown() override { platform::ResetInput(); }
 
     static void Tap(int key) {
