@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/TBrush.h"
 #include "engine/TCollisionImpact.h"
 #include "engine/TCollisionPair.h"
 #include "engine/TEntity.h"
@@ -12,6 +13,8 @@
 #include "engine/TPick.h"
 #include "engine/TPivot.h"
 #include "engine/TQuaternion.h"
+#include "engine/TSurface.h"
+#include "engine/TTexture.h"
 #include "engine/TUtility.h"
 #include "engine/TVector.h"
 #include "platform/TypeRegistry.h"
@@ -24,6 +27,9 @@ void RegisterEngineClasses() {
     RegisterClass<TGlobal>("TGlobal");
     RegisterClass<TEntity>("TEntity");
     RegisterClass<TPivot>("TPivot").Base<TEntity>();
+    RegisterClass<TSurface>("TSurface");
+    RegisterClass<TTexture>("TTexture");
+    RegisterClass<TBrush>("TBrush");
     RegisterClass<TMD2Ani>("TMD2Ani");
     RegisterClass<TPick>("TPick");
     RegisterClass<TCollisionPair>("TCollisionPair");

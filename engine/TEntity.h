@@ -48,9 +48,8 @@ class TEntity {
     int auto_fade = 0;
     float fade_near = 0, fade_far = 0;
     float fade_alpha = 0;
-    // The entity's own material, a new default brush at first.
-    std::shared_ptr<TBrush> brush;
-    float cull_radius = 0;  // negative when set by hand
+    std::shared_ptr<TBrush> brush;  // the entity's own material; a new default brush for a new entity
+    float cull_radius = 0;          // negative when set by hand
     float radius_x = 1, radius_y = 1;
     float box_x = -1, box_y = -1, box_z = -1;
     float box_w = 2, box_h = 2, box_d = 2;
