@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/TBrush.h"
+#include "engine/TGlobal.h"
 
 // Sections: construction and copying; appending and clearing; setters; readers; removal.
 
@@ -45,9 +46,9 @@ float TSurface::Read(const std::vector<float>& array, int vertex, int size, int 
     return Entry(array, static_cast<long>(vertex) * size + k);
 }
 
-TSurface::TSurface() : brush(std::make_shared<TBrush>()) {}
+TSurface::TSurface() : brush(std::make_shared<TBrush>()), vbo_enabled(TGlobal::vbo_enabled) {}
 
-TSurface::~TSurface() {}
+TSurface::~TSurface() { FreeVBO(); }
 
 int TSurface::Compare(const TSurface* other) const {
     if (!other) return 0;
