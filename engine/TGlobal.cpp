@@ -8,6 +8,7 @@
 #include "engine/EngineSeams.h"
 #include "engine/JitterTables.h"
 #include "engine/TEntity.h"
+#include "engine/THardwareInfo.h"
 #include "engine/TPick.h"
 #include "platform/Log.h"
 #include "platform/Window.h"
@@ -62,13 +63,19 @@ int TGlobal::GraphicsInit() {
 void TGlobal::Save2DState() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-    // The colour matrix exists only with the imaging subset; elsewhere selecting it is an error.
-    const bool hasColorMatrix = GLEW_ARB_imaging;
+    const bool hasColorMatrix = HasColorMatrix();
     for (GLenum stack : {GL_MODELVIEW, GL_PROJECTION, GL_TEXTURE, GL_COLOR}) {
         if (stack == GL_COLOR && !hasColorMatrix) continue;
         glMatrixMode(stack);
         glPushMatrix();
     }
+}
+
+bool TGlobal::HasColorMatrix() {
+    // GLEW reports the imaging subset wherever its entry points resolve, which Mesa's do without the
+    // subset; only the context's own extension text tells.
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return text && THardwareInfo::Lists(text, "GL_ARB_imaging");
 }
 
 int TGlobal::EnableStates() {
