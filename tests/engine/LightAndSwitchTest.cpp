@@ -1,41 +1,5 @@
 // The light limit with its OpenGL light slots, and the 3D/2D switch's saved state on the GL stacks.
-#include <GL/glew.h>
-#include <gtest/gtest.h>
-
-#include <array>
-
-#include "engine/EngineModule.h"
-#include "engine/TLight.h"
-#include "engine/commands/Drel2DCommands.h"
-#include "engine/commands/EntityCommands.h"
-#include "engine/commands/GlobalCommands.h"
-#include "engine/commands/LightCommands.h"
-#include "tests/support/GLWindowTest.h"
-
-namespace {
-
-class EngineWindow : public testsupport::GLWindowTest {
-  protected:
-    void SetUp() override {
-        GLWindowTest::SetUp();
-        InitEngineModule();
-        Graphics3D(800, 600, 0, 2, 60);
-    }
-    void TearDown() override { ClearWorld(1, 1, 1); }
-};
-
-// The depth of every OpenGL stack the switch saves on.
-std::array<GLint, 5> StackDepths() {
-    std::array<GLint, 5> d{};
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &d[0]);
-    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &d[1]);
-    glGetIntegerv(GL_TEXTURE_STACK_DEPTH, &d[2]);
-    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &d[3]);
-    glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &d[4]);
-    return d;
-}
-
-}  // namespace
+#include "tests/engine/RenderFixture.h"
 
 using LightSlots = EngineWindow;
 
