@@ -6,6 +6,7 @@
 #include "engine/TCollisionPair.h"
 #include "engine/TEntity.h"
 #include "engine/TGlobal.h"
+#include "engine/THardwareInfo.h"
 #include "engine/TMD2Ani.h"
 #include "engine/TMatrix.h"
 #include "engine/TPick.h"
@@ -30,6 +31,7 @@ void RegisterEngineClasses() {
     RegisterClass<TVector>("TVector");
     RegisterClass<TMatrix>("TMatrix");
     RegisterClass<TQuaternion>("TQuaternion");
+    RegisterClass<THardwareInfo>("THardwareInfo");
     RegisterClass<TUtility>("TUtility");
 }
 

@@ -46,11 +46,13 @@ int TGlobal::Graphics3D(int w, int h, int d, int m, int r) {
 
 int TGlobal::GraphicsInit() {
     AddStartupTextureFilter();
+    glewExperimental = GL_TRUE;
     GLenum status = glewInit();
     if (status != GLEW_OK)
         platform::DebugLog(std::string("glewInit: ") +
                            reinterpret_cast<const char*>(glewGetErrorString(status)));
-    vbo_enabled = QueryVBOSupport();
+    THardwareInfo::GetInfo();
+    vbo_enabled = THardwareInfo::VBOSupport;
     // The context is kept when graphics open again, and so is the 2D state already saved on its stacks:
     // a second save would leave the 2D pass one level short.
     GLint savedLevels = 0;

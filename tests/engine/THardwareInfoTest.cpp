@@ -149,9 +149,13 @@ TEST_F(HardwareInfo, ReportListsOneExtensionPerLine) {
         const char* text;
         Lines names;
     } cases[] = {
-        {"GL_A GL_B ", {"GL_A", "GL_B"}},      {"GL_A GL_B", {"GL_A", "GL_B"}},  // the last name without a
-                                                                                 // trailing space too
-        {"GL_A  GL_B ", {"GL_A", "", "GL_B"}}, {" GL_A", {"", "GL_A"}},         {"GL_A", {"GL_A"}}, {"", {}},
+        // The last name is listed also without a trailing space.
+        {"GL_A GL_B ", {"GL_A", "GL_B"}},
+        {"GL_A GL_B", {"GL_A", "GL_B"}},
+        {"GL_A  GL_B ", {"GL_A", "", "GL_B"}},
+        {" GL_A", {"", "GL_A"}},
+        {"GL_A", {"GL_A"}},
+        {"", {}},
     };
     for (const auto& c : cases) {
         TakeExtensions(c.text);

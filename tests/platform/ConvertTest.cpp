@@ -20,8 +20,8 @@ struct IntCase {
 
 TEST(Convert, TextToIntFollowsThePlatformRule) {
     const IntCase cases[] = {
-        {" -12abc", -12}, {"$1F", 31},   {"%101", 5},         {"", 0},          {"abc", 0},
-        {"+7", 7},        {"\t\n 42", 42}, {"4294967297", 1}, {"-$10", -16},   {"$ff", 255},
+        {" -12abc", -12}, {"$1F", 31},     {"%101", 5},       {"", 0},       {"abc", 0},
+        {"+7", 7},        {"\t\n 42", 42}, {"4294967297", 1}, {"-$10", -16}, {"$ff", 255},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::TextToInt(c.text), c.expected) << c.text;
 }
