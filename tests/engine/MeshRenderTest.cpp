@@ -211,3 +211,14 @@ TEST_F(LitScene, FreeingACopiedLightSwitchesOffTheLightItUsed) {
     Frame();
     EXPECT_TRUE(Near(At(400, 300), white));
 }
+
+// The cube drawn from its arrays comes after one drawn from buffers, whose buffers are still bound.
+TEST_F(RenderScene, SurfaceFromClientArraysDrawsAfterABufferedOne) {
+    CameraAt(5);
+    TMesh* fromArrays = FlatCube(1.5f, 0, 0, 0, 255, 0);
+    GetSurface(fromArrays, 1)->vbo_enabled = 0;
+    FlatCube(-1.5f, 0, 0, 255, 0, 0);
+    Frame();
+    EXPECT_TRUE(Near(At(400 - 150, 300), red));
+    EXPECT_TRUE(Near(At(400 + 150, 300), green));
+}
