@@ -16,19 +16,22 @@ struct OggDecoder::State {
 
 namespace {
 
-DecoderInput& InputOf(void* source) { return *static_cast<DecoderInput*>(source); }
+Stream& InputOf(void* source) { return *static_cast<Stream*>(source); }
 
 std::size_t ReadInput(void* into, std::size_t size, std::size_t count, void* source) {
     if (size == 0) return 0;
     return InputOf(source).Read(into, size * count) / size;
 }
 
+// A place outside the stream is refused rather than clamped, as the decoder expects of a seek.
 int SeekInput(void* source, ogg_int64_t offset, int whence) {
-    DecoderInput& input = InputOf(source);
+    Stream& input = InputOf(source);
     ogg_int64_t base = 0;
     if (whence == SEEK_CUR) base = input.Position();
     if (whence == SEEK_END) base = input.Size();
-    return input.Seek(base + offset) ? 0 : -1;
+    const ogg_int64_t place = base + offset;
+    if (place < 0 || place > input.Size()) return -1;
+    return input.Seek(place) == place ? 0 : -1;
 }
 
 long TellInput(void* source) { return static_cast<long>(InputOf(source).Position()); }
@@ -37,11 +40,12 @@ const ov_callbacks inputCallbacks = {ReadInput, SeekInput, nullptr, TellInput};
 
 }  // namespace
 
-std::unique_ptr<OggDecoder> OggDecoder::Open(std::unique_ptr<DecoderInput> input, std::string* failure) {
+std::unique_ptr<OggDecoder> OggDecoder::Open(std::unique_ptr<Stream> input, std::string* failure) {
     auto fail = [failure](const char* why) {
         if (failure) *failure = why;
         return nullptr;
     };
+    if (!input) return fail("no stream");
     std::unique_ptr<OggDecoder> decoder(new OggDecoder());
     decoder->input_ = std::move(input);
     decoder->state_ = std::make_unique<State>();
@@ -82,9 +86,9 @@ long OggDecoder::Decode(std::int16_t* out, long frames) {
     return done;
 }
 
-bool HasEndOfStream(DecoderInput& input) {
+bool HasEndOfStream(Stream& input) {
     const std::int64_t start = input.Position();
-    if (!input.Seek(0)) return false;
+    input.Seek(0);
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     bool lastPageEnds = false;

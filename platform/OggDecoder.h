@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DecoderInput.h"
+#include "platform/Stream.h"
 
 #include <cstdint>
 #include <memory>
@@ -8,13 +8,12 @@
 
 namespace platform {
 
-// Sequential decoding of an Ogg Vorbis stream into interleaved signed 16-bit PCM, read through our own
-// input so that any of the program's streams can carry the file.
+// Sequential decoding of an Ogg Vorbis stream into interleaved signed 16-bit PCM, read through the
+// program's own streams.
 class OggDecoder {
   public:
     // Opens the stream; null when the input holds no readable Vorbis stream (`failure` then says why).
-    static std::unique_ptr<OggDecoder> Open(std::unique_ptr<DecoderInput> input,
-                                            std::string* failure = nullptr);
+    static std::unique_ptr<OggDecoder> Open(std::unique_ptr<Stream> input, std::string* failure = nullptr);
     ~OggDecoder();
     OggDecoder(const OggDecoder&) = delete;
     OggDecoder& operator=(const OggDecoder&) = delete;
@@ -32,7 +31,7 @@ class OggDecoder {
   private:
     OggDecoder() = default;
     struct State;
-    std::unique_ptr<DecoderInput> input_;
+    std::unique_ptr<Stream> input_;
     std::unique_ptr<State> state_;
     int channels_ = 0;
     long rate_ = 0;
@@ -41,6 +40,6 @@ class OggDecoder {
 
 // Whether the input's last complete Ogg page closes its stream: a file cut short anywhere lacks it. The
 // input's position is kept.
-bool HasEndOfStream(DecoderInput& input);
+bool HasEndOfStream(Stream& input);
 
 }  // namespace platform

@@ -1,17 +1,14 @@
 #include "platform/Sound.h"
 
 #include "platform/AudioMixer.h"
+#include "platform/FileStream.h"
 #include "platform/Log.h"
 #include "platform/MixFormat.h"
 #include "platform/OggDecoder.h"
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace platform {
@@ -75,15 +72,6 @@ void FillOutput(void*, Uint8* stream, int bytes) {
     Audio().mixer.Mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 4);
 }
 
-std::optional<std::vector<unsigned char>> ReadWholeFile(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The whole stream as interleaved PCM in its own format; nothing when it is damaged, which includes
 // audio that ends before the stream's stated length (a lost page).
 std::optional<std::vector<std::int16_t>> DecodeAll(OggDecoder& decoder) {
@@ -145,9 +133,8 @@ void CloseAudio() {
 bool AudioOpen() { return Audio().device != 0; }
 
 std::shared_ptr<Sound> LoadSound(const std::string& file, int flags) {
-    auto bytes = ReadWholeFile(file);
-    if (!bytes) return FailLoad(file, "cannot open the file");
-    auto input = std::make_unique<MemoryInput>(std::move(*bytes));
+    std::unique_ptr<Stream> input = OpenFile(file);
+    if (!input) return FailLoad(file, "cannot open the file");
     if (!HasEndOfStream(*input)) return FailLoad(file, "not an Ogg stream or cut short");
     std::string why;
     auto decoder = OggDecoder::Open(std::move(input), &why);

@@ -1,5 +1,7 @@
 #include "platform/OggDecoder.h"
 
+#include "platform/MemoryStream.h"
+
 #include "tests/support/OggFile.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +11,8 @@
 
 namespace {
 
-std::unique_ptr<platform::MemoryInput> Input(std::vector<unsigned char> bytes) {
-    return std::make_unique<platform::MemoryInput>(std::move(bytes));
+std::unique_ptr<platform::Stream> Input(std::vector<unsigned char> bytes) {
+    return std::make_unique<platform::MemoryStream>(std::move(bytes));
 }
 
 std::vector<std::int16_t> DecodeAll(platform::OggDecoder& decoder, long chunk) {
@@ -70,29 +72,14 @@ TEST(OggDecoder, GarbageIsNoStream) {
 
 TEST(OggDecoder, AFileCutShortLacksItsEndOfStream) {
     const auto whole = testsupport::EncodeOgg(testsupport::Tone(22050, 1, 22050, 440, 0.5f), 1, 22050);
-    platform::MemoryInput complete(whole);
+    platform::MemoryStream complete(whole);
     complete.Seek(9);
     EXPECT_TRUE(platform::HasEndOfStream(complete));
     EXPECT_EQ(complete.Position(), 9);
     for (std::size_t keep : {std::size_t{0}, std::size_t{30}, whole.size() / 2, whole.size() - 1}) {
-        platform::MemoryInput cut(std::vector<unsigned char>(whole.begin(), whole.begin() + keep));
+        platform::MemoryStream cut(std::vector<unsigned char>(whole.begin(), whole.begin() + keep));
         EXPECT_FALSE(platform::HasEndOfStream(cut)) << "kept " << keep << " of " << whole.size();
     }
-}
-
-TEST(MemoryInput, ReadsStopAtTheEndAndSeeksStayInside) {
-    platform::MemoryInput input({1, 2, 3, 4, 5});
-    unsigned char bytes[8] = {};
-    EXPECT_EQ(input.Read(bytes, 3), 3u);
-    EXPECT_EQ(input.Read(bytes, 8), 2u);
-    EXPECT_EQ(bytes[0], 4);
-    EXPECT_EQ(input.Read(bytes, 8), 0u);
-    EXPECT_FALSE(input.Seek(6));
-    EXPECT_FALSE(input.Seek(-1));
-    EXPECT_EQ(input.Position(), 5);
-    EXPECT_TRUE(input.Seek(1));
-    EXPECT_EQ(input.Read(bytes, 1), 1u);
-    EXPECT_EQ(bytes[0], 2);
 }
 
 }  // namespace

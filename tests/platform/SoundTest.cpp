@@ -1,6 +1,7 @@
 #include "platform/Sound.h"
 
 #include "platform/Log.h"
+#include "tests/support/ImageFiles.h"
 #include "tests/support/OggFile.h"
 #include "tests/support/TempAppFolder.h"
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <stdexcept>
 
@@ -97,11 +96,6 @@ std::vector<float> Tone(long frames, int channels, long rate, float hertz, float
         for (int c = 0; c < channels; ++c) samples[f * channels + c] = value;
     }
     return samples;
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace testsupport

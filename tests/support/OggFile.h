@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <vector>
 
 namespace testsupport {
@@ -10,8 +9,5 @@ std::vector<unsigned char> EncodeOgg(const std::vector<float>& samples, int chan
 
 // A sine tone of `frames` frames, the same on every channel.
 std::vector<float> Tone(long frames, int channels, long rate, float hertz, float amplitude);
-
-// Writes bytes to a file, replacing it.
-void WriteBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
 
 }  // namespace testsupport
