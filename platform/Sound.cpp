@@ -1,6 +1,7 @@
 #include "platform/Sound.h"
 
 #include "platform/AudioMixer.h"
+#include "platform/Clock.h"
 #include "platform/FileStream.h"
 #include "platform/Log.h"
 #include "platform/MixFormat.h"
@@ -29,9 +30,6 @@ AudioState& Audio() {
     static AudioState* state = new AudioState();
     return *state;
 }
-
-// The millisecond clock of the program, which starts at 1.
-std::uint32_t ClockMillisecs() { return static_cast<std::uint32_t>(SDL_GetTicks64()) + 1; }
 
 // Moves the mixer on by the whole frames of real time passed; the rest carries over to the next call.
 void AdvanceSilently(AudioState& audio) {
@@ -155,7 +153,7 @@ std::shared_ptr<Channel> PlaySound(const std::shared_ptr<Sound>& sound,
                                    const std::shared_ptr<Channel>& channel) {
     if (!sound) return nullptr;
     AudioState& audio = Audio();
-    if (audio.logging) audio.starts.push_back({sound.get(), sound->File(), ClockMillisecs()});
+    if (audio.logging) audio.starts.push_back({sound.get(), sound->File(), Millisecs()});
     MixerAccess mixer;
     return mixer->Play(sound, channel);
 }

@@ -2,12 +2,11 @@
 
 #include "platform/Log.h"
 #include "tests/support/ImageFiles.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/OggFile.h"
 #include "tests/support/TempAppFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -145,22 +144,23 @@ TEST_F(SoundFiles, WithoutADeviceChannelsBehaveAndEndInTime) {
 }
 
 TEST_F(SoundFiles, TheStartLogNamesEachPlayWithTheClock) {
+    testsupport::ManualClock clock(500);
     auto sound = platform::LoadSound("tone.ogg", 0);
     platform::PlaySound(sound);
     platform::LogSoundStarts(true);
     EXPECT_TRUE(platform::SoundStarts().empty());
-    const std::uint32_t before = SDL_GetTicks() + 1;
     auto channel = platform::CueSound(sound);
+    clock.Set(1000);
     platform::PlaySound(sound, channel);
+    clock.Set(1100);
     platform::PlaySound(sound, channel);
-    const std::uint32_t after = SDL_GetTicks() + 1;
     const auto starts = platform::SoundStarts();
     ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].millisecs, 1000u);
+    EXPECT_EQ(starts[1].millisecs, 1100u);
     for (const auto& start : starts) {
         EXPECT_EQ(start.sound, sound.get());
         EXPECT_EQ(start.file, "tone.ogg");
-        EXPECT_GE(start.millisecs, before);
-        EXPECT_LE(start.millisecs, after);
     }
     platform::LogSoundStarts(false);
     platform::PlaySound(sound);
