@@ -114,25 +114,24 @@ std::shared_ptr<Pixmap> Pixmap::Create(int width, int height, PixelFormat format
     return pixmap;
 }
 
+std::shared_ptr<Pixmap> DecodeImage(std::span<const std::uint8_t> data, std::string& error) {
+    if (LooksLikePng(data)) return DecodePng(data, error);
+    if (LooksLikeJpeg(data)) return DecodeJpeg(data, error);
+    if (LooksLikeBmp(data)) return DecodeBmp(data, error);
+    return NoPixmap(error, "not a PNG, JPEG or BMP image");
+}
+
 std::shared_ptr<Pixmap> Pixmap::Load(const std::string& path) {
     auto file = OpenFile(path);
-    if (!file) {
-        DebugLog("Pixmap: cannot open " + path);
-        return nullptr;
-    }
-    std::string error = "not a PNG, JPEG or BMP image";
-    std::vector<std::uint8_t> bytes;
-    if (file->Size() <= maxPixmapBytes) {
-        bytes.resize(static_cast<std::size_t>(file->Size()));
-        bytes.resize(file->Read(bytes.data(), bytes.size()));
-    }
+    std::string error = "cannot open the file";
     std::shared_ptr<Pixmap> pixmap;
-    if (LooksLikePng(bytes))
-        pixmap = DecodePng(bytes, error);
-    else if (LooksLikeJpeg(bytes))
-        pixmap = DecodeJpeg(bytes, error);
-    else if (LooksLikeBmp(bytes))
-        pixmap = DecodeBmp(bytes, error);
+    if (file && file->Size() > maxPixmapBytes) {
+        error = "file too large";
+    } else if (file) {
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Size()));
+        bytes.resize(file->Read(bytes.data(), bytes.size()));
+        pixmap = DecodeImage(bytes, error);
+    }
     if (!pixmap) DebugLog("Pixmap: cannot read " + path + ": " + error);
     return pixmap;
 }
