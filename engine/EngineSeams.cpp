@@ -1,0 +1,9 @@
+#include "engine/EngineSeams.h"
+
+#include "engine/TGlobal.h"
+
+void AddStartupTextureFilter() {}
+
+void FreeCachedTextures() {}
+
+int TGlobal::ClearCollisions() { return 0; }

@@ -1,0 +1,4 @@
+#include "engine/TMesh.h"
+
+// Drawing comes with the mesh renderer.
+int TMesh::Update() { return 0; }

@@ -1,0 +1,70 @@
+#include "tests/support/GLWindowTest.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+
+#include "platform/App.h"
+#include "platform/Input.h"
+#include "platform/Window.h"
+
+namespace testsupport {
+
+namespace {
+
+// No test may wait for a person to close a message box.
+const bool headlessNotifications = [] {
+    platform::SetNotifyHeadless(true);
+    return true;
+}();
+
+}  // namespace
+
+void PrintTo(const Rgba& pixel, std::ostream* out) { *out << pixel; }
+
+std::ostream& operator<<(std::ostream& out, const Rgba& pixel) {
+    return out << "rgba(" << int(pixel.r) << ", " << int(pixel.g) << ", " << int(pixel.b) << ", "
+               << int(pixel.a) << ")";
+}
+
+void GLWindowTest::SetUp() {
+    static bool glewReady = false;
+    platform::SetNotifyHeadless(headlessNotifications);
+    int flags = platform::BackBuffer | platform::DepthBuffer | platform::AccumBuffer;
+    if (!platform::GraphicsOpen() || platform::GraphicsWidth() != width ||
+        platform::GraphicsHeight() != height || platform::GraphicsDepth() != 0)
+        platform::OpenGraphics(width, height, 0, 0, flags);
+    platform::SetFramePacing(false);
+    platform::SetSystemInput(false);  // input is scripted; the display's pointer is shared with other tests
+    if (!glewReady) {
+        glewExperimental = GL_TRUE;
+        GLenum result = glewInit();
+        ASSERT_EQ(result, GLEW_OK) << glewGetErrorString(result);
+        glewReady = true;
+    }
+}
+
+std::vector<Rgba> GLWindowTest::ReadRect(int x, int y, int w, int h) {
+    std::vector<Rgba> rows(static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0));
+    if (rows.empty()) return rows;
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadBuffer(GL_BACK);
+    std::vector<Rgba> bottomUp(rows.size());
+    glReadPixels(x, platform::GraphicsHeight() - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glPopClientAttrib();
+    for (int row = 0; row < h; ++row)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(h - 1 - row) * w, w,
+                    rows.begin() + static_cast<std::ptrdiff_t>(row) * w);
+    return rows;
+}
+
+Rgba GLWindowTest::ReadPixel(int x, int y) { return ReadRect(x, y, 1, 1).front(); }
+
+bool GLWindowTest::RectIs(int x, int y, int w, int h, const Rgba& colour) {
+    auto pixels = ReadRect(x, y, w, h);
+    return std::all_of(pixels.begin(), pixels.end(), [&](const Rgba& p) { return p == colour; });
+}
+
+}  // namespace testsupport
