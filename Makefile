@@ -31,7 +31,7 @@ run: build
 	cd $(BUILD)/app && ./pugnaro
 
 test: build
-	$(XVFB) ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(XVFB) ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $(XVFB) $$b; done

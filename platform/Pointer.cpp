@@ -10,12 +10,17 @@ void MoveMouse(int x, int y) {
     if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_WarpMouseInWindow(window, x, y);
 }
 
-void HideMouse() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_DISABLE);
+namespace {
+// The pointer's visibility is kept by the video system, so it is started here when no window has
+// started it yet; without a display there is no pointer to show or hide.
+void SetPointerShown(bool shown) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
+}  // namespace
 
-void ShowMouse() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_ENABLE);
-}
+void HideMouse() { SetPointerShown(false); }
+
+void ShowMouse() { SetPointerShown(true); }
 
 }  // namespace platform

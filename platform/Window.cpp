@@ -104,6 +104,9 @@ void ApplyMode(int width, int height, int depth, int hertz) {
     if (depth > 0) {
         SDL_DisplayMode mode = FullScreenMode(width, height, depth, hertz);
         if (SDL_SetWindowDisplayMode(window, &mode) < 0) FailOpening();
+        // Sized first as well: without a window manager, nothing else makes the window cover the screen.
+        SDL_SetWindowSize(window, mode.w, mode.h);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) < 0) FailOpening();
     } else {
         if (SDL_SetWindowFullscreen(window, 0) < 0) FailOpening();

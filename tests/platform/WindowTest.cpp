@@ -1,12 +1,15 @@
 #include "platform/Window.h"
 
 #include <GL/glew.h>
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/App.h"
+#include "platform/Input.h"
 #include "tests/support/GLWindowTest.h"
 
 namespace {
@@ -146,15 +149,61 @@ TEST_F(Window, FlipShowsTheFrameAndKeepsTheWindow) {
     EXPECT_EQ(ReadPixel(0, 0), (Rgba{4, 5, 6, 255}));
 }
 
+TEST_F(Window, FullScreenSwitchesInPlaceAndBack) {
+    SDL_DisplayMode desktop;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+    ASSERT_TRUE(platform::GraphicsModeExists(desktop.w, desktop.h, 32, 0));
+    std::uint32_t generation = platform::ContextGeneration();
+
+    platform::OpenGraphics(desktop.w, desktop.h, 32, 0, platform::BackBuffer | platform::DepthBuffer);
+    EXPECT_EQ(platform::GraphicsDepth(), 32);
+    EXPECT_TRUE(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN);
+    platform::ClearWindow(0, 0, 200);
+    EXPECT_EQ(ReadPixel(desktop.w - 1, desktop.h - 1), (Rgba{0, 0, 200, 255}));
+
+    platform::OpenGraphics(640, 480, 0, 0, platform::BackBuffer | platform::DepthBuffer);
+    EXPECT_EQ(platform::GraphicsDepth(), 0);
+    EXPECT_FALSE(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN);
+    EXPECT_EQ(platform::ContextGeneration(), generation);
+}
+
+TEST_F(Window, PacedFramesKeepToTheRefreshRate) {
+    platform::OpenGraphics(800, 600, 0, 50, platform::BackBuffer | platform::DepthBuffer);
+    platform::SetFramePacing(true);
+    auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 10; ++frame) platform::Flip();
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    platform::SetFramePacing(false);
+    // Ten frames at 50 Hz cannot be shown in less than 200 ms (1 ms of slack for the delay's rounding).
+    EXPECT_GE(elapsed, std::chrono::milliseconds(199));
+}
+
 TEST_F(Window, AskedAccumulationBufferIsReportedAsTheContextHasIt) {
     GLint bits = 0;
     glGetIntegerv(GL_ACCUM_RED_BITS, &bits);
     EXPECT_EQ(platform::HasAccumBuffer(), bits > 0);
 }
 
+TEST_F(Window, ThePointerHidesAndShows) {
+    platform::HideMouse();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    platform::ShowMouse();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+TEST_F(Window, MoveMouseReportsThePositionAtOnce) {
+    platform::MoveMouse(123, 45);
+    EXPECT_EQ(platform::MouseX(), 123);
+    EXPECT_EQ(platform::MouseY(), 45);
+    platform::Flip();  // the warp's own motion event agrees
+    EXPECT_EQ(platform::MouseX(), 123);
+    EXPECT_EQ(platform::MouseY(), 45);
+}
+
 TEST_F(Window, TheTitleIsTheApplicationTitle) {
     platform::SetAppTitle("Pugnaro test");
     EXPECT_EQ(platform::AppTitle(), "Pugnaro test");
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GL_GetCurrentWindow()), "Pugnaro test");
 }
 
 TEST(WindowModes, TheFourGameSizesExistAsWindows) {
@@ -180,6 +229,7 @@ TEST(WindowModes, CloseForgetsTheContext) {
 }
 
 TEST(WindowModesDeathTest, AWindowThatCannotOpenIsFatalWithTheSystemMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no window, threads or X link
     EXPECT_EXIT(
         {
             setenv("SDL_VIDEODRIVER", "no-such-driver", 1);

@@ -1,0 +1,46 @@
+#include "engine/EngineModule.h"
+
+#include <algorithm>
+
+#include "engine/TCollisionImpact.h"
+#include "engine/TCollisionPair.h"
+#include "engine/TEntity.h"
+#include "engine/TGlobal.h"
+#include "engine/TMD2Ani.h"
+#include "engine/TMatrix.h"
+#include "engine/TPick.h"
+#include "engine/TPivot.h"
+#include "engine/TQuaternion.h"
+#include "engine/TUtility.h"
+#include "engine/TVector.h"
+#include "platform/TypeRegistry.h"
+
+namespace {
+
+// The engine's classes, made known by name in the engine's order.
+void RegisterEngineClasses() {
+    using platform::RegisterClass;
+    RegisterClass<TGlobal>("TGlobal");
+    RegisterClass<TEntity>("TEntity");
+    RegisterClass<TPivot>("TPivot").Base<TEntity>();
+    RegisterClass<TMD2Ani>("TMD2Ani");
+    RegisterClass<TPick>("TPick");
+    RegisterClass<TCollisionPair>("TCollisionPair");
+    RegisterClass<TCollisionImpact>("TCollisionImpact");
+    RegisterClass<TVector>("TVector");
+    RegisterClass<TMatrix>("TMatrix");
+    RegisterClass<TQuaternion>("TQuaternion");
+    RegisterClass<TUtility>("TUtility");
+}
+
+}  // namespace
+
+int InitEngineModule() {
+    static bool done = false;
+    if (done) return 0;
+    done = true;
+    // The engine-wide lists are made empty with the program; the jitter table starts all zeros.
+    std::fill(&TGlobal::j[0][0], &TGlobal::j[0][0] + 16 * 2, 0.0f);
+    RegisterEngineClasses();
+    return 0;
+}

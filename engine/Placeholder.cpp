@@ -1,1 +1,0 @@
-// The engine's sources join this library as they are written.

@@ -1,0 +1,3 @@
+#include "engine/TCollisionPair.h"
+
+std::array<std::list<TEntity*>, TCollisionPair::typeCount> TCollisionPair::ent_lists;

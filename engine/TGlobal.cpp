@@ -1,0 +1,152 @@
+// TGlobal: the engine-wide globals, opening 3D graphics and the world-wide settings.
+#include "engine/TGlobal.h"
+
+#include <GL/glew.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/EngineSeams.h"
+#include "engine/JitterTables.h"
+#include "engine/TEntity.h"
+#include "engine/TPick.h"
+#include "platform/Log.h"
+#include "platform/Window.h"
+
+int TGlobal::width = 0;
+int TGlobal::height = 0;
+int TGlobal::mode = 0;
+int TGlobal::depth = 0;
+int TGlobal::rate = 0;
+float TGlobal::ambient_red = 0.5f;
+float TGlobal::ambient_green = 0.5f;
+float TGlobal::ambient_blue = 0.5f;
+int TGlobal::vbo_enabled = 0;
+int TGlobal::aa = 0;
+int TGlobal::ACSIZE = 0;
+int TGlobal::jitter = 0;
+float TGlobal::j[16][2] = {};
+
+namespace {
+
+// Whether the context's extension text holds the name as a whole word. NOTE: GLEW's own flags cannot
+// tell: with its experimental loading it reports an extension whose entry points merely resolve.
+bool ContextHasExtension(const std::string& name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    std::istringstream words(text ? text : "");
+    for (std::string word; words >> word;)
+        if (word == name) return true;
+    return false;
+}
+
+}  // namespace
+
+int TGlobal::DepthForMode(int requestedDepth, int displayMode) {
+    if (displayMode == 0 || displayMode == 1) return requestedDepth == 0 ? 16 : requestedDepth;
+    return 0;
+}
+
+int TGlobal::Graphics3D(int w, int h, int d, int m, int r) {
+    width = w;
+    height = h;
+    depth = DepthForMode(d, m);
+    mode = m;
+    rate = r;
+    // The accumulation buffer is asked for always; a context without one still opens.
+    platform::OpenGraphics(width, height, depth, rate,
+                           platform::BackBuffer | platform::DepthBuffer | platform::AccumBuffer);
+    return GraphicsInit();
+}
+
+int TGlobal::GraphicsInit() {
+    AddStartupTextureFilter();
+    glewExperimental = GL_TRUE;
+    GLenum status = glewInit();
+    if (status != GLEW_OK)
+        platform::DebugLog(std::string("glewInit: ") +
+                           reinterpret_cast<const char*>(glewGetErrorString(status)));
+    vbo_enabled = QueryVBOSupport();
+    // The context is kept when graphics open again, and so is the 2D state already saved on its stacks:
+    // a second save would leave the 2D pass one level short.
+    GLint savedLevels = 0;
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &savedLevels);
+    if (savedLevels == 0) Save2DState();
+    Apply3DState();
+    return 0;
+}
+
+void TGlobal::Save2DState() {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    // The colour matrix exists only with the imaging subset; elsewhere selecting it is an error.
+    static const bool hasColorMatrix = ContextHasExtension("GL_ARB_imaging");
+    for (GLenum stack : {GL_MODELVIEW, GL_PROJECTION, GL_TEXTURE, GL_COLOR}) {
+        if (stack == GL_COLOR && !hasColorMatrix) continue;
+        glMatrixMode(stack);
+        glPushMatrix();
+    }
+}
+
+int TGlobal::EnableStates() {
+    for (GLenum cap : {GL_LIGHTING, GL_DEPTH_TEST, GL_FOG, GL_CULL_FACE, GL_SCISSOR_TEST, GL_NORMALIZE})
+        glEnable(cap);
+    for (GLenum array : {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_NORMAL_ARRAY}) glEnableClientState(array);
+    return 0;
+}
+
+void TGlobal::Apply3DState() {
+    EnableStates();
+    glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
+    glClearDepth(1.0);
+    glDepthFunc(GL_LEQUAL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    // Where a texture enables the alpha test, it keeps fragments of alpha 0.5 and more.
+    glAlphaFunc(GL_GEQUAL, 0.5f);
+}
+
+int TGlobal::AntiAlias(int samples) {
+    if (samples == 0) {
+        aa = 0;
+        return 0;
+    }
+    auto table = JitterTable(samples == 1 ? 2 : samples);
+    if (table.empty()) {
+        aa = 0;
+        ACSIZE = 0;
+        return 0;
+    }
+    aa = 1;
+    ACSIZE = static_cast<int>(table.size());
+    for (int i = 0; i < ACSIZE; ++i) {
+        j[i][0] = table[i][0];
+        j[i][1] = table[i][1];
+    }
+    return 0;
+}
+
+int TGlobal::Wireframe(int on) {
+    glPolygonMode(GL_FRONT, on != 0 ? GL_LINE : GL_FILL);
+    return 0;
+}
+
+int TGlobal::AmbientLight(float red, float green, float blue) {
+    ambient_red = red / 255.0f;
+    ambient_green = green / 255.0f;
+    ambient_blue = blue / 255.0f;
+    return 0;
+}
+
+int TGlobal::ClearWorld(int entities, int /*brushes*/, int textures) {
+    if (entities != 0) {
+        // Each free takes the front entity and its subtree out of the list.
+        while (!TEntity::entity_list.empty()) TEntity::entity_list.front()->FreeEntity();
+        TEntity::DeleteFreed();
+        ClearCollisions();
+        TPick::ent_list.clear();
+        TPick::picked_ent = nullptr;
+        TPick::picked_surface = nullptr;
+    }
+    if (textures != 0) FreeCachedTextures();
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// The engine-wide state and the world as a whole: opening 3D graphics, anti-aliasing, wireframe, the
+// ambient light and clearing the world. All of it is static; the class is never instantiated.
+class TGlobal {
+  public:
+    static int width;  // graphics size in pixels, set by Graphics3D
+    static int height;
+    static int mode;                                        // display mode passed to Graphics3D
+    static int depth;                                       // colour depth after the mode rule; 0 = a window
+    static int rate;                                        // refresh rate passed to Graphics3D
+    static float ambient_red, ambient_green, ambient_blue;  // world ambient light, 0..1 per channel
+    static int vbo_enabled;                                 // 1 when surfaces use vertex buffer objects
+    static int aa;                                          // 1 while anti-aliasing is on
+    static int ACSIZE;                                      // accumulation passes per anti-aliased frame
+    static int jitter;      // the current accumulation pass; 0 outside the anti-aliased render
+    static float j[16][2];  // pixel offsets of the current jitter table: x, y per pass
+
+    // Opens the display (mode 0 or 1: full screen, depth 0 meaning 16; any other mode: a window) and
+    // sets up the 3D OpenGL state.
+    static int Graphics3D(int width, int height, int depth, int mode, int rate);
+    // The colour depth that Graphics3D opens for a requested depth and mode.
+    static int DepthForMode(int requestedDepth, int displayMode);
+    // After the display is open: extensions, the capability query, the saved 2D state, the 3D state.
+    static int GraphicsInit();
+    // The OpenGL capabilities and client arrays that the renderer expects.
+    static int EnableStates();
+    // Accumulation-buffer anti-aliasing with 2, 3, 4, 5, 6, 8, 9, 12 or 16 samples (1 means 2); 0 or any
+    // other count switches it off.
+    static int AntiAlias(int samples);
+    // Front faces drawn as outlines when `on` is not 0.
+    static int Wireframe(int on);
+    // The world ambient light from channels 0..255 (not clamped).
+    static int AmbientLight(float red, float green, float blue);
+    // Frees every entity and/or every cached texture. `brushes` has no effect: brushes live as long as
+    // something holds them.
+    static int ClearWorld(int entities, int brushes, int textures);
+    // Forgets the collision rules.
+    static int ClearCollisions();
+
+    // Saves the 2D drawing layer's state on OpenGL's stacks: all attributes, all client attributes and the
+    // matrix stacks (the colour matrix only where the context has it).
+    static void Save2DState();
+    // The engine's 3D state: EnableStates, then the lighting model, depth, hint and alpha-test settings.
+    static void Apply3DState();
+};

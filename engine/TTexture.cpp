@@ -1,0 +1,6 @@
+#include "engine/TTexture.h"
+
+// Image decoding and upload are not wired in yet: every load gives no texture.
+std::shared_ptr<TTexture> TTexture::LoadTexture(const std::string&, int, std::shared_ptr<TTexture>) {
+    return nullptr;
+}

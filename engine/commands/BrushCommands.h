@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class TBrush;
+class TSurface;
+class TTexture;
+
+// Brushes: free-standing materials (colours 0..255, alpha 0..1). A null brush does nothing.
+std::shared_ptr<TBrush> CreateBrush(float r, float g, float b);  // a new brush of a colour
+std::shared_ptr<TBrush> LoadBrush(const std::string& file, int flags, float uScale,
+                                  float vScale);                                  // textured
+int FreeBrush(const std::shared_ptr<TBrush>& brush);                              // does nothing
+int BrushColor(const std::shared_ptr<TBrush>& brush, float r, float g, float b);  // colour 0..255
+int BrushAlpha(const std::shared_ptr<TBrush>& brush, float alpha);                // opacity 0..1
+int BrushShininess(const std::shared_ptr<TBrush>& brush, float shine);            // specular strength
+int BrushTexture(const std::shared_ptr<TBrush>& brush, const std::shared_ptr<TTexture>& texture, int frame,
+                 int index);                                      // texture into slot 0..7
+int BrushBlend(const std::shared_ptr<TBrush>& brush, int blend);  // 1 alpha, 2 multiply, 3 add
+int BrushFX(const std::shared_ptr<TBrush>& brush, int fx);        // effect flags
+std::shared_ptr<TBrush> GetSurfaceBrush(TSurface* surface);       // a copy of a surface's brush
