@@ -44,10 +44,15 @@ void HandleMouseButton(const SDL_MouseButtonEvent& event) {
     if (int button = ButtonNumber(event.button)) InjectMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
 }
 
+bool& SystemInput() {
+    static bool enabled = true;
+    return enabled;
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_CLOSE) RequestTerminate();
     // Keys let go while another window has the focus would otherwise stay down.
-    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseHeldInput();
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST && SystemInput()) ReleaseHeldInput();
 }
 
 void HandleJoyAxis(const SDL_JoyAxisEvent& event) {
@@ -60,14 +65,8 @@ void HandleJoyButton(const SDL_JoyButtonEvent& event) {
     if (port >= 0) InjectJoyButton(port, event.button, event.type == SDL_JOYBUTTONDOWN);
 }
 
-void HandleEvent(const SDL_Event& event) {
+void HandleInputEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            RequestTerminate();
-            break;
-        case SDL_WINDOWEVENT:
-            HandleWindowEvent(event.window);
-            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             HandleKey(event.key);
@@ -89,6 +88,19 @@ void HandleEvent(const SDL_Event& event) {
         case SDL_JOYBUTTONUP:
             HandleJoyButton(event.jbutton);
             break;
+        default:
+            break;
+    }
+}
+
+void HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            RequestTerminate();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
         case SDL_JOYDEVICEADDED:
             JoystickAttached(event.jdevice.which);
             break;
@@ -96,11 +108,14 @@ void HandleEvent(const SDL_Event& event) {
             JoystickDetached(event.jdevice.which);
             break;
         default:
+            if (SystemInput()) HandleInputEvent(event);
             break;
     }
 }
 
 }  // namespace
+
+void SetSystemInput(bool enabled) { SystemInput() = enabled; }
 
 void PumpEvents() {
     SDL_Event event;

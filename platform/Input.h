@@ -72,4 +72,9 @@ void ReleaseHeldInput();
 // Back to the state at start: nothing hit, held, typed or attached; the pointer at 0, 0.
 void ResetInput();
 
+// Whether the event pump feeds the system's keyboard, mouse and joystick events into this state (on at
+// start). Tests that script their input switch it off, so that a pointer on a display shared with other
+// programs cannot interfere; the close button still raises the terminate request.
+void SetSystemInput(bool enabled);
+
 }  // namespace platform

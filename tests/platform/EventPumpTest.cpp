@@ -15,10 +15,14 @@ class EventPump : public ::testing::Test {
     void SetUp() override {
         platform::CloseGraphics();  // no real window events in between
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        platform::SetSystemInput(true);
         platform::ResetInput();
         platform::TerminateRequested();  // forget an earlier request
     }
-    void TearDown() override { platform::ResetInput(); }
+    void TearDown() override {
+        platform::SetSystemInput(true);
+        platform::ResetInput();
+    }
 
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
@@ -120,6 +124,24 @@ TEST_F(EventPump, LosingTheFocusReleasesHeldKeys) {
     Push(event);
     platform::Flip();
     EXPECT_FALSE(platform::KeyDown(38));
+}
+
+TEST_F(EventPump, WithSystemInputOffOnlyTheWindowSpeaks) {
+    platform::SetSystemInput(false);
+    platform::InjectKey(38, true);
+    Key(SDL_SCANCODE_A, true);
+    Button(SDL_BUTTON_LEFT, true, 5, 6);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(event);
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    Push(event);
+    platform::Flip();
+    EXPECT_EQ(platform::KeyHit(65), 0);
+    EXPECT_EQ(platform::MouseHit(1), 0);
+    EXPECT_TRUE(platform::KeyDown(38));  // scripted input stays as it was scripted
+    EXPECT_TRUE(platform::TerminateRequested());
 }
 
 TEST_F(EventPump, TheQuitCommandRaisesTheRequest) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/App.h"
+#include "platform/Input.h"
 #include "platform/Window.h"
 
 namespace testsupport {
@@ -34,6 +35,7 @@ void GLWindowTest::SetUp() {
         platform::GraphicsHeight() != height || platform::GraphicsDepth() != 0)
         platform::OpenGraphics(width, height, 0, 0, flags);
     platform::SetFramePacing(false);
+    platform::SetSystemInput(false);  // input is scripted; the display's pointer is shared with other tests
     if (!glewReady) {
         glewExperimental = GL_TRUE;
         GLenum result = glewInit();

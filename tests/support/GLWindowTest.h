@@ -20,8 +20,9 @@ std::ostream& operator<<(std::ostream& out, const Rgba& pixel);
 
 // A test with the real window and OpenGL context: the first test of the process opens an 800x600
 // window with back, depth and accumulation buffers (as the engine asks for), pacing off, and loads the
-// OpenGL entry points; later tests reuse it, re-opened at 800x600 when a test changed the size.
-// Notifications are headless in every test program.
+// OpenGL entry points; later tests reuse it, re-opened at 800x600 when a test changed the size. The
+// system's keyboard, mouse and joystick events are ignored (tests inject theirs). Notifications are
+// headless in every test program.
 class GLWindowTest : public ::testing::Test {
   protected:
     static constexpr int width = 800;
