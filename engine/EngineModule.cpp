@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/TBrush.h"
 #include "engine/TCollisionImpact.h"
 #include "engine/TCollisionPair.h"
 #include "engine/TEntity.h"
 #include "engine/TGlobal.h"
+#include "engine/THardwareInfo.h"
 #include "engine/TMD2Ani.h"
 #include "engine/TMatrix.h"
 #include "engine/TPick.h"
 #include "engine/TPivot.h"
 #include "engine/TQuaternion.h"
+#include "engine/TSurface.h"
+#include "engine/TTexture.h"
 #include "engine/TUtility.h"
 #include "engine/TVector.h"
 #include "platform/TypeRegistry.h"
@@ -23,6 +27,9 @@ void RegisterEngineClasses() {
     RegisterClass<TGlobal>("TGlobal");
     RegisterClass<TEntity>("TEntity");
     RegisterClass<TPivot>("TPivot").Base<TEntity>();
+    RegisterClass<TSurface>("TSurface");
+    RegisterClass<TTexture>("TTexture");
+    RegisterClass<TBrush>("TBrush");
     RegisterClass<TMD2Ani>("TMD2Ani");
     RegisterClass<TPick>("TPick");
     RegisterClass<TCollisionPair>("TCollisionPair");
@@ -30,6 +37,7 @@ void RegisterEngineClasses() {
     RegisterClass<TVector>("TVector");
     RegisterClass<TMatrix>("TMatrix");
     RegisterClass<TQuaternion>("TQuaternion");
+    RegisterClass<THardwareInfo>("THardwareInfo");
     RegisterClass<TUtility>("TUtility");
 }
 

@@ -6,6 +6,4 @@ void AddStartupTextureFilter() {}
 
 void FreeCachedTextures() {}
 
-int QueryVBOSupport() { return 0; }
-
 int TGlobal::ClearCollisions() { return 0; }

@@ -6,5 +6,3 @@
 void AddStartupTextureFilter();
 // Frees every texture of the texture cache.
 void FreeCachedTextures();
-// Runs the OpenGL capability query on the open context; 1 when vertex buffer objects are supported.
-int QueryVBOSupport();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/TEntity.h"
 #include "engine/TSurface.h"
 #include "engine/TTexture.h"
 
@@ -41,6 +42,10 @@ void TBrush::Paint(const TBrush& source) {
     const int keptFrame = tex_frame;
     *this = source;
     tex_frame = keptFrame;
+}
+
+std::shared_ptr<TBrush> TBrush::GetEntityBrush(TEntity* entity) {
+    return entity && entity->brush ? entity->brush->Copy() : nullptr;
 }
 
 std::shared_ptr<TBrush> TBrush::GetSurfaceBrush(TSurface* surface) {

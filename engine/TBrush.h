@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+class TEntity;
 class TSurface;
 class TTexture;
 
@@ -48,7 +49,8 @@ class TBrush {
     // Copies everything but `tex_frame` from another brush: how entities and surfaces are painted.
     void Paint(const TBrush& source);
 
-    // A new copy of a surface's brush (none for none).
+    // A new copy of an entity's or a surface's brush (none for none).
+    static std::shared_ptr<TBrush> GetEntityBrush(TEntity* entity);
     static std::shared_ptr<TBrush> GetSurfaceBrush(TSurface* surface);
 
     // 1 when the two draw alike: every field but `name` and `tex_frame`, textures by their OpenGL

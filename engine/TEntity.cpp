@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Degrees.h"
+#include "engine/TBrush.h"
 
 std::list<TEntity*> TEntity::entity_list;
 float TEntity::tformed_x = 0;
@@ -46,7 +47,7 @@ void IntoParentSpace(const TEntity& p, bool undoScale, float& x, float& y, float
 
 }  // namespace
 
-TEntity::TEntity() = default;
+TEntity::TEntity() : brush(std::make_shared<TBrush>()) {}
 
 TEntity::~TEntity() = default;
 

@@ -24,6 +24,7 @@
 #include "engine/TMatrix.h"
 
 class TBrush;
+class TTexture;
 
 class TEntity {
   public:
@@ -47,9 +48,8 @@ class TEntity {
     int auto_fade = 0;
     float fade_near = 0, fade_far = 0;
     float fade_alpha = 0;
-    // NOTE: the entity's own material. A new entity gets a new default brush from the material code.
-    std::shared_ptr<TBrush> brush;
-    float cull_radius = 0;  // negative when set by hand
+    std::shared_ptr<TBrush> brush;  // the entity's own material; a new default brush for a new entity
+    float cull_radius = 0;          // negative when set by hand
     float radius_x = 1, radius_y = 1;
     float box_x = -1, box_y = -1, box_z = -1;
     float box_w = 2, box_h = 2, box_d = 2;
@@ -146,6 +146,22 @@ class TEntity {
     static float TFormedX() { return tformed_x; }
     static float TFormedY() { return tformed_y; }
     static float TFormedZ() { return tformed_z; }
+
+    // Material, through the entity's own brush; colours 0..255, alpha 0..1.
+    int EntityColor(float red, float green, float blue);
+    int EntityAlpha(float alpha);
+    int EntityShininess(float shine);
+    // A texture (or none) into slot 0..7, with the frame clamped to its frames.
+    int EntityTexture(const std::shared_ptr<TTexture>& texture, int frame, int index);
+    // A mesh also passes the blend to every surface's brush.
+    virtual int EntityBlend(int blend);
+    int EntityFX(int fx);
+    // Fades the entity out between the two camera distances.
+    int EntityAutoFade(float near, float far);
+    // Copies the brush's values and textures, all but the frame, into the entity's brush; none does nothing.
+    int PaintEntity(const std::shared_ptr<TBrush>& paint);
+    // Fixes the culling radius: stored negated, so that bounds computations keep it.
+    int MeshCullRadius(float radius);
 
     // Hierarchy, order, visibility and names.
     // Sets the draw order; the entity keeps its place in entity_list (a camera re-places itself).

@@ -3,12 +3,12 @@
 
 #include <GL/glew.h>
 
-#include <sstream>
 #include <string>
 
 #include "engine/EngineSeams.h"
 #include "engine/JitterTables.h"
 #include "engine/TEntity.h"
+#include "engine/THardwareInfo.h"
 #include "engine/TPick.h"
 #include "platform/Log.h"
 #include "platform/Window.h"
@@ -26,20 +26,6 @@ int TGlobal::aa = 0;
 int TGlobal::ACSIZE = 0;
 int TGlobal::jitter = 0;
 float TGlobal::j[16][2] = {};
-
-namespace {
-
-// Whether the context's extension text holds the name as a whole word. NOTE: GLEW's own flags cannot
-// tell: with its experimental loading it reports an extension whose entry points merely resolve.
-bool ContextHasExtension(const std::string& name) {
-    const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    std::istringstream words(text ? text : "");
-    for (std::string word; words >> word;)
-        if (word == name) return true;
-    return false;
-}
-
-}  // namespace
 
 int TGlobal::DepthForMode(int requestedDepth, int displayMode) {
     if (displayMode == 0 || displayMode == 1) return requestedDepth == 0 ? 16 : requestedDepth;
@@ -65,7 +51,8 @@ int TGlobal::GraphicsInit() {
     if (status != GLEW_OK)
         platform::DebugLog(std::string("glewInit: ") +
                            reinterpret_cast<const char*>(glewGetErrorString(status)));
-    vbo_enabled = QueryVBOSupport();
+    THardwareInfo::GetInfo();
+    vbo_enabled = THardwareInfo::VBOSupport;
     // The context is kept when graphics open again, and so is the 2D state already saved on its stacks:
     // a second save would leave the 2D pass one level short.
     GLint savedLevels = 0;
@@ -78,13 +65,19 @@ int TGlobal::GraphicsInit() {
 void TGlobal::Save2DState() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-    // The colour matrix exists only with the imaging subset; elsewhere selecting it is an error.
-    static const bool hasColorMatrix = ContextHasExtension("GL_ARB_imaging");
+    const bool hasColorMatrix = HasColorMatrix();
     for (GLenum stack : {GL_MODELVIEW, GL_PROJECTION, GL_TEXTURE, GL_COLOR}) {
         if (stack == GL_COLOR && !hasColorMatrix) continue;
         glMatrixMode(stack);
         glPushMatrix();
     }
+}
+
+bool TGlobal::HasColorMatrix() {
+    // GLEW reports the imaging subset wherever its entry points resolve, which Mesa's do without the
+    // subset; only the context's own extension text tells.
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return text && THardwareInfo::Lists(text, "GL_ARB_imaging");
 }
 
 int TGlobal::EnableStates() {

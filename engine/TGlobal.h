@@ -1,5 +1,10 @@
 #pragma once
 
+#include <list>
+
+class TCamera;
+class TMesh;
+
 // The engine-wide state and the world as a whole: opening 3D graphics, anti-aliasing, wireframe, the
 // ambient light and clearing the world. All of it is static; the class is never instantiated.
 class TGlobal {
@@ -38,9 +43,28 @@ class TGlobal {
     // Forgets the collision rules.
     static int ClearCollisions();
 
+    // The world update of one frame: the collision pass, then each entity's animation step scaled by
+    // `step` (the caller's speed factor).
+    static int UpdateWorld(float step);
+    // Draws the world through every camera that is not hidden, in camera order (anti-aliased when on).
+    static int RenderWorld();
+    // RenderWorld averaged over the jitter passes in the accumulation buffer.
+    static int RenderWorldAA();
+    // One pass through one camera: its set-up, the lights, culling, the render list and the draws.
+    static int RenderCamera(TCamera* cam);
+    // The mesh's fade_alpha from its distance to the camera.
+    static int AutoFade(TCamera* cam, TMesh* mesh);
+    // Inserts a mesh at its draw position: positive orders first (background), then opaque order 0,
+    // then transparent order 0 farthest first, then negative orders (overlay).
+    static int RenderListAdd(TMesh* mesh, std::list<TMesh*>& list);
+    // Builds the camera-facing matrices of the sprites in the render list.
+    static int UpdateSprites(TCamera* cam, std::list<TMesh*>& list);
+
     // Saves the 2D drawing layer's state on OpenGL's stacks: all attributes, all client attributes and the
     // matrix stacks (the colour matrix only where the context has it).
     static void Save2DState();
+    // Whether the context has a colour matrix stack (the imaging subset); selecting it elsewhere is an error.
+    static bool HasColorMatrix();
     // The engine's 3D state: EnableStates, then the lighting model, depth, hint and alpha-test settings.
     static void Apply3DState();
 };

@@ -1,3 +1,5 @@
+// TSurface: the stores, their growth, and the readers and setters in interface form. Removal is in
+// TSurfaceRemoval.cpp, the vertex buffers in TSurfaceVBO.cpp.
 #include "engine/TSurface.h"
 
 #include <cstddef>
@@ -5,8 +7,6 @@
 
 #include "engine/TBrush.h"
 #include "engine/TGlobal.h"
-
-// Sections: construction and copying; appending and clearing; setters; readers; removal.
 
 namespace {
 

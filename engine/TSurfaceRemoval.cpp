@@ -1,3 +1,4 @@
+// TSurface: removing a triangle, and the vertices no triangle uses.
 #include <array>
 #include <vector>
 

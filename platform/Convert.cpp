@@ -53,12 +53,29 @@ std::int32_t TextToInt(const std::string& text) {
 }
 
 double TextToFloat(const std::string& text) {
+    // Only the decimal form is taken: the C library alone would also read hexadecimal, "inf" and "nan".
     std::size_t i = 0;
     while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32) ++i;
-    const char* start = text.c_str() + i;
-    char* end = nullptr;
-    double value = std::strtod(start, &end);
-    return end == start ? 0.0 : value;
+    const std::size_t start = i;
+    auto skipDigits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    std::size_t digits = skipDigits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        digits += skipDigits();
+    }
+    if (digits == 0) return 0.0;
+    std::size_t end = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+        if (skipDigits() > 0) end = i;  // an exponent counts only with its digits
+    }
+    return std::strtod(text.substr(start, end - start).c_str(), nullptr);
 }
 
 std::string Trim(const std::string& text) {

@@ -21,6 +21,9 @@ inline std::shared_ptr<Pixmap> NoPixmap(std::string& error, const char* why) {
     return nullptr;
 }
 
+// Tells PNG, JPEG and BMP apart by their first bytes and decodes with the one that fits.
+std::shared_ptr<Pixmap> DecodeImage(std::span<const std::uint8_t> data, std::string& error);
+
 bool LooksLikePng(std::span<const std::uint8_t> data);
 bool LooksLikeJpeg(std::span<const std::uint8_t> data);
 bool LooksLikeBmp(std::span<const std::uint8_t> data);

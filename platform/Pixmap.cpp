@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/FileStream.h"
 #include "platform/ImageDecoders.h"
 #include "platform/Log.h"
 
@@ -58,18 +58,6 @@ void WritePixel(std::uint8_t* p, PixelFormat format, const Rgba& c) {
             p[0] = c[2], p[1] = c[1], p[2] = c[0], p[3] = c[3];
             break;
     }
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::uint8_t chunk[1 << 16];
-    std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + count);
-    const bool failed = std::ferror(file);  // a folder opens but does not read
-    std::fclose(file);
-    return !failed;
 }
 
 // Source positions of a bilinear resample along one axis: the lower neighbour and the weight of the upper.
@@ -126,20 +114,24 @@ std::shared_ptr<Pixmap> Pixmap::Create(int width, int height, PixelFormat format
     return pixmap;
 }
 
+std::shared_ptr<Pixmap> DecodeImage(std::span<const std::uint8_t> data, std::string& error) {
+    if (LooksLikePng(data)) return DecodePng(data, error);
+    if (LooksLikeJpeg(data)) return DecodeJpeg(data, error);
+    if (LooksLikeBmp(data)) return DecodeBmp(data, error);
+    return NoPixmap(error, "not a PNG, JPEG or BMP image");
+}
+
 std::shared_ptr<Pixmap> Pixmap::Load(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        DebugLog("Pixmap: cannot open " + path);
-        return nullptr;
-    }
-    std::string error = "not a PNG, JPEG or BMP image";
+    auto file = OpenFile(path);
+    std::string error = "cannot open the file";
     std::shared_ptr<Pixmap> pixmap;
-    if (LooksLikePng(bytes))
-        pixmap = DecodePng(bytes, error);
-    else if (LooksLikeJpeg(bytes))
-        pixmap = DecodeJpeg(bytes, error);
-    else if (LooksLikeBmp(bytes))
-        pixmap = DecodeBmp(bytes, error);
+    if (file && file->Size() > maxPixmapBytes) {
+        error = "file too large";
+    } else if (file) {
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Size()));
+        bytes.resize(file->Read(bytes.data(), bytes.size()));
+        pixmap = DecodeImage(bytes, error);
+    }
     if (!pixmap) DebugLog("Pixmap: cannot read " + path + ": " + error);
     return pixmap;
 }

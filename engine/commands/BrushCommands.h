@@ -4,6 +4,7 @@
 #include <string>
 
 class TBrush;
+class TEntity;
 class TSurface;
 class TTexture;
 
@@ -20,3 +21,14 @@ int BrushTexture(const std::shared_ptr<TBrush>& brush, const std::shared_ptr<TTe
 int BrushBlend(const std::shared_ptr<TBrush>& brush, int blend);  // 1 alpha, 2 multiply, 3 add
 int BrushFX(const std::shared_ptr<TBrush>& brush, int fx);        // effect flags
 std::shared_ptr<TBrush> GetSurfaceBrush(TSurface* surface);       // a copy of a surface's brush
+
+// Entity appearance, through the entity's own brush. A null entity does nothing.
+int EntityColor(TEntity* ent, float r, float g, float b);  // colour 0..255
+int EntityAlpha(TEntity* ent, float alpha);                // opacity 0..1
+int EntityShininess(TEntity* ent, float shine);            // specular strength
+int EntityTexture(TEntity* ent, const std::shared_ptr<TTexture>& texture, int frame, int index);  // slot 0..7
+int EntityBlend(TEntity* ent, int blend);                             // a mesh's surfaces too
+int EntityFX(TEntity* ent, int fx);                                   // effect flags
+int EntityAutoFade(TEntity* ent, float near, float far);              // fade out with camera distance
+int PaintEntity(TEntity* ent, const std::shared_ptr<TBrush>& brush);  // all of a brush but its frame
+std::shared_ptr<TBrush> GetEntityBrush(TEntity* ent);                 // a copy of the entity's brush

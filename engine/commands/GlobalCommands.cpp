@@ -11,3 +11,5 @@ int AmbientLight(float red, float green, float blue) { return TGlobal::AmbientLi
 int ClearWorld(int entities, int brushes, int textures) {
     return TGlobal::ClearWorld(entities, brushes, textures);
 }
+int UpdateWorld(float step) { return TGlobal::UpdateWorld(step); }
+int RenderWorld() { return TGlobal::RenderWorld(); }

@@ -6,3 +6,5 @@ int AntiAlias(int samples);                                            // 0 off;
 int Wireframe(int on);                                                 // front faces as outlines
 int AmbientLight(float red, float green, float blue);                  // world ambient light, 0..255
 int ClearWorld(int entities, int brushes, int textures);               // free entities and/or textures
+int UpdateWorld(float step);                                           // collisions, then animation steps
+int RenderWorld();                                                     // draw through every shown camera

@@ -64,6 +64,7 @@ TEST_F(Graphics3DTest, OpensAWindowOfTheSize) {
     EXPECT_EQ(TGlobal::depth, 0);
     EXPECT_EQ(TGlobal::mode, 2);
     EXPECT_EQ(TGlobal::rate, 60);
+    EXPECT_EQ(TGlobal::vbo_enabled, 1);  // every context the game meets has vertex buffer objects
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

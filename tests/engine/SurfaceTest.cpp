@@ -7,7 +7,9 @@
 
 #include "engine/TBrush.h"
 #include "engine/TSurface.h"
+#include "engine/TTexture.h"
 #include "engine/commands/SurfaceCommands.h"
+#include "tests/engine/BrushExpect.h"
 
 namespace {
 
@@ -467,34 +469,21 @@ TEST(Surface, ATriangleNamingAMissingVertexIsKeptButNotDrawable) {
 TEST(Surface, PaintSurfaceCopiesAllButTheFrame) {
     TSurface s;
     s.brush->tex_frame = 4;
-    auto b = TBrush::CreateBrush(255, 0, 0);
-    b->name = "red";
-    b->alpha = 0.5f;
-    b->shine = 0.25f;
-    b->blend = 3;
-    b->fx = 17;
-    b->no_texs = 2;
-    b->tex_frame = 9;
-    s.PaintSurface(b);
-    EXPECT_NE(s.brush, b);
-    EXPECT_EQ(s.brush->name, "red");
-    EXPECT_EQ(s.brush->red, 1.0f);
-    EXPECT_EQ(s.brush->green, 0.0f);
-    EXPECT_EQ(s.brush->alpha, 0.5f);
-    EXPECT_EQ(s.brush->shine, 0.25f);
-    EXPECT_EQ(s.brush->blend, 3);
-    EXPECT_EQ(s.brush->fx, 17);
-    EXPECT_EQ(s.brush->no_texs, 2);
-    EXPECT_EQ(s.brush->tex_frame, 4);
+    s.brush->tex[6] = std::make_shared<TTexture>();
+    const auto own = s.brush;
+    const auto paint = brushexpect::PaintBrush();
+    s.PaintSurface(paint);
+    EXPECT_EQ(s.brush, own);
+    brushexpect::ExpectPaintedWith(*s.brush, *paint, 4);
 
-    s.brush = nullptr;
-    s.PaintSurface(b);
+    s.brush = nullptr;  // a surface without a brush gets a new one first
+    s.PaintSurface(paint);
     ASSERT_NE(s.brush, nullptr);
-    EXPECT_EQ(s.brush->blend, 3);
-    EXPECT_EQ(s.brush->tex_frame, 0);
+    EXPECT_NE(s.brush, paint);
+    brushexpect::ExpectPaintedWith(*s.brush, *paint, 0);
 
     s.PaintSurface(nullptr);
-    EXPECT_EQ(s.brush->blend, 3);
+    brushexpect::ExpectPaintedWith(*s.brush, *paint, 0);
 }
 
 TEST(SurfaceCommands, ForwardAndToleratePassingNoSurface) {

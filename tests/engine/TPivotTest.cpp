@@ -34,6 +34,7 @@ TEST_F(Pivot, CreatePivotMakesAVisibleRootAtTheOrigin) {
     EXPECT_EQ(p->order, 0);
     EXPECT_EQ(TEntity::entity_list.back(), p);
     EXPECT_FALSE(Holds(TPick::ent_list, p));
+    EXPECT_NE(p->brush, nullptr);
 }
 
 TEST_F(Pivot, CreatePivotUnderAParentStartsAtItsOrigin) {
@@ -103,6 +104,8 @@ TEST_F(PivotCopy, CopyIsVisibleWithTheSameValuesAndListMembership) {
     EXPECT_TRUE(Holds(TCollisionPair::ent_lists[5], copy));
     EXPECT_TRUE(Holds(TPick::ent_list, copy));
     EXPECT_TRUE(Holds(TEntity::entity_list, copy));
+    ASSERT_NE(copy->brush, nullptr);
+    EXPECT_NE(copy->brush, source->brush);  // its own new default brush
 }
 
 TEST_F(PivotCopy, ChildrenAreCopiedInOrderAndListedBeforeTheCopy) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/ImageDecoders.h"
 #include "platform/Log.h"
 #include "tests/platform/PixmapFileTest.h"
 
@@ -78,6 +79,25 @@ TEST_F(PixmapDamagedFile, DamagedImageDataGivesNone) {
     for (auto [kind, bytes] : {std::pair{"png", GoodPng()}, {"jpeg", GoodJpeg()}}) {
         for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 16; ++i) bytes[i] ^= 0x5A;
         EXPECT_EQ(LoadBytes(bytes), nullptr) << kind;
+    }
+}
+
+// Under the sanitizers this walks every header field and length: a damaged byte anywhere may still
+// decode, but never reads or writes out of bounds. In memory, as thousands of files would be slow.
+TEST_F(PixmapDamagedFile, EveryDamagedByteLoadsOrFailsCleanly) {
+    for (const auto& [kind, whole] :
+         {std::pair{"png", GoodPng()}, {"jpeg", GoodJpeg()}, {"bmp", GoodBmp()}}) {
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            for (std::uint8_t value :
+                 {std::uint8_t{0x00}, std::uint8_t{0xFF}, static_cast<std::uint8_t>(~whole[i])}) {
+                Bytes bytes = whole;
+                bytes[i] = value;
+                std::string error;
+                if (auto pixmap = platform::DecodeImage(bytes, error)) {
+                    EXPECT_GE(pixmap->Pitch(), pixmap->Width() * platform::BytesPerPixel(pixmap->Format()))
+                        << kind << " byte " << i;
+                }
+            }
     }
 }
 

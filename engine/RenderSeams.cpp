@@ -1,0 +1,11 @@
+#include "engine/RenderSeams.h"
+
+#include "engine/TGlobal.h"
+
+int UpdateCollisions() { return 0; }
+
+void AnimateKeyFrames(TEntity*, float) {}
+
+void AnimateMD2Frames(TEntity*) {}
+
+int TGlobal::UpdateSprites(TCamera*, std::list<TMesh*>&) { return 0; }

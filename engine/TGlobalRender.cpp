@@ -1,0 +1,124 @@
+// The world update and the render loop: cameras in order, lights, culling, the render list and the
+// accumulation-buffer anti-aliasing.
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <list>
+
+#include "engine/RenderSeams.h"
+#include "engine/TBrush.h"
+#include "engine/TCamera.h"
+#include "engine/TGlobal.h"
+#include "engine/TLight.h"
+#include "engine/TMesh.h"
+#include "platform/Window.h"
+
+int TGlobal::UpdateWorld(float step) {
+    UpdateCollisions();
+    // Hidden entities animate too; exactly one kind of step per entity.
+    for (TEntity* ent : TEntity::entity_list) {
+        if (ent->ismd2 == 0 && ent->anim != 0 && ent->anim_update == 1) {
+            AnimateKeyFrames(ent, step);
+        } else if (ent->ismd2 != 0 && ent->md2_anim == 1) {
+            AnimateMD2Frames(ent);
+        }
+    }
+    return 0;
+}
+
+int TGlobal::RenderWorld() {
+    if (aa != 0) return RenderWorldAA();
+    for (TCamera* cam : TCamera::cam_list) {
+        if (!cam->Hidden()) RenderCamera(cam);
+    }
+    return 0;
+}
+
+int TGlobal::RenderWorldAA() {
+    // Without an accumulation buffer every glAccum would fail; draw one plain pass instead.
+    if (!platform::HasAccumBuffer()) {
+        aa = 0;
+        RenderWorld();
+        aa = 1;
+        return 0;
+    }
+    glClear(GL_ACCUM_BUFFER_BIT);
+    const int samples = ACSIZE;
+    for (jitter = 0; jitter < samples; ++jitter) {
+        for (TCamera* cam : TCamera::cam_list) {
+            if (!cam->Hidden()) RenderCamera(cam);
+        }
+        glAccum(GL_ACCUM, 1.0f / static_cast<float>(ACSIZE));
+    }
+    jitter = 0;
+    glAccum(GL_RETURN, 1.0f);
+    glFlush();
+    return 0;
+}
+
+int TGlobal::RenderCamera(TCamera* cam) {
+    cam->Update();
+    for (TLight* light : TLight::light_list) light->Update();
+
+    std::list<TMesh*> renderList;
+    for (TEntity* ent : TEntity::entity_list) {
+        auto* mesh = dynamic_cast<TMesh*>(ent);
+        if (!mesh || mesh->Hidden() || (mesh->brush && mesh->brush->alpha == 0)) continue;
+        mesh->GetBounds();
+        if (cam->EntityInFrustum(mesh) == 0) continue;
+        if (mesh->auto_fade == 1) AutoFade(cam, mesh);
+        mesh->alpha_order = mesh->Alpha() != 0 ? cam->EntityDistanceSquared(mesh) : 0.0f;
+        RenderListAdd(mesh, renderList);
+    }
+    UpdateSprites(cam, renderList);
+    for (TMesh* mesh : renderList) mesh->Update();
+    return 0;
+}
+
+int TGlobal::AutoFade(TCamera* cam, TMesh* mesh) {
+    const float d = cam->EntityDistance(mesh);
+    if (d <= mesh->fade_near) {
+        mesh->fade_alpha = 0;
+    } else if (d < mesh->fade_far) {
+        mesh->fade_alpha = (d - mesh->fade_near) / (mesh->fade_far - mesh->fade_near);
+    } else {
+        mesh->fade_alpha = 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// Inserts after the last entry (walking back from the end) that meets the test, or at the front.
+template <typename Stop>
+void InsertAfterLastMatch(std::list<TMesh*>& list, TMesh* mesh, Stop stop) {
+    auto it = std::find_if(list.rbegin(), list.rend(), stop);
+    list.insert(it.base(), mesh);
+}
+
+// Inserts before the first entry (walking forward from the front) that meets the test, or at the end.
+template <typename Stop>
+void InsertBeforeFirstMatch(std::list<TMesh*>& list, TMesh* mesh, Stop stop) {
+    list.insert(std::find_if(list.begin(), list.end(), stop), mesh);
+}
+
+}  // namespace
+
+int TGlobal::RenderListAdd(TMesh* mesh, std::list<TMesh*>& list) {
+    const int o = mesh->order;
+    const float a = mesh->alpha_order;
+    if (o > 0) {
+        InsertBeforeFirstMatch(list, mesh, [o](TMesh* e) { return e->order <= o; });
+    } else if (o < 0) {
+        InsertAfterLastMatch(list, mesh, [o](TMesh* e) { return e->order >= o; });
+    } else if (a > 0) {
+        // A mesh of positive order is background, drawn without depth test; a transparent mesh walking
+        // past it would be drawn first and then hidden behind it.
+        InsertAfterLastMatch(list, mesh, [a](TMesh* e) {
+            return e->order > 0 || (e->order == 0 && (e->alpha_order >= a || e->alpha_order == 0));
+        });
+    } else {
+        InsertBeforeFirstMatch(list, mesh, [](TMesh* e) { return e->order <= 0; });
+    }
+    return 0;
+}

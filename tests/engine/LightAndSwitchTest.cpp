@@ -1,0 +1,79 @@
+// The light limit with its OpenGL light slots, and the 3D/2D switch's saved state on the GL stacks.
+#include "tests/engine/RenderFixture.h"
+
+using LightSlots = EngineWindow;
+
+TEST_F(LightSlots, NinthLightIsRefusedUntilOneIsFreed) {
+    TLight* lights[8];
+    for (int i = 0; i < 8; ++i) {
+        lights[i] = CreateLight(1, nullptr);
+        ASSERT_NE(lights[i], nullptr);
+        EXPECT_TRUE(glIsEnabled(GL_LIGHT0 + i));
+    }
+    EXPECT_EQ(CreateLight(2, nullptr), nullptr);
+    FreeEntity(lights[5]);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT7));  // the highest slot handed out goes off
+    EXPECT_NE(CreateLight(3, nullptr), nullptr);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT7));
+}
+
+TEST_F(LightSlots, SettersStoreWhatIsDrawn) {
+    TLight* spot = CreateLight(3, nullptr);
+    EXPECT_FLOAT_EQ(spot->outer_ang, 45);  // a 90-degree cone
+    LightConeAngles(spot, 20, 60);
+    EXPECT_FLOAT_EQ(spot->inner_ang, 10);
+    EXPECT_FLOAT_EQ(spot->outer_ang, 30);
+    LightRange(spot, 4);
+    EXPECT_FLOAT_EQ(spot->range, 0.25f);
+    LightColor(spot, 255, 51, 0);
+    EXPECT_FLOAT_EQ(spot->red, 1);
+    EXPECT_FLOAT_EQ(spot->green, 0.2f);
+    EXPECT_FLOAT_EQ(spot->blue, 0);
+    EXPECT_EQ(EntityClass(spot), "Light");
+}
+
+// A copy counts like a created light: freeing it switches off the slot it took, not the original's.
+TEST_F(LightSlots, CopyTakesAndGivesBackItsOwnSlot) {
+    TLight* light = CreateLight(1, nullptr);
+    auto* copy = static_cast<TLight*>(CopyEntity(light, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(TLight::no_lights, 2);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT1));
+    FreeEntity(copy);
+    EXPECT_EQ(TLight::no_lights, 1);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT1));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+}
+
+using Drel2DStacks = EngineWindow;
+
+TEST_F(Drel2DStacks, EndRestoresTheEngineStatesWhatever2DChanged) {
+    BeginDrel2D();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    EndDrel2D();
+    for (GLenum cap : {GL_LIGHTING, GL_DEPTH_TEST, GL_FOG, GL_CULL_FACE, GL_SCISSOR_TEST, GL_NORMALIZE,
+                       GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_NORMAL_ARRAY}) {
+        EXPECT_TRUE(glIsEnabled(cap)) << std::hex << cap;
+    }
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));  // blending is the 2D layer's and stays as it left it
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(Drel2DStacks, HundredSwitchesLeaveNoErrorAndOneSavedLevel) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    const auto depths = StackDepths();
+    for (int frame = 0; frame < 100; ++frame) {
+        BeginDrel2D();
+        EndDrel2D();
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "frame " << frame;
+        ASSERT_EQ(StackDepths(), depths) << "frame " << frame;
+    }
+    EXPECT_EQ(depths, (std::array<GLint, 5>{2, 2, 2, 1, 1}));
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <ostream>
+
+#include "engine/EngineModule.h"
+#include "engine/TBrush.h"
+#include "engine/TCamera.h"
+#include "engine/TLight.h"
+#include "engine/TMesh.h"
+#include "engine/TSurface.h"
+#include "engine/commands/BrushCommands.h"
+#include "engine/commands/CameraCommands.h"
+#include "engine/commands/Drel2DCommands.h"
+#include "engine/commands/EntityCommands.h"
+#include "engine/commands/GlobalCommands.h"
+#include "engine/commands/LightCommands.h"
+#include "engine/commands/MeshCommands.h"
+#include "engine/commands/SurfaceCommands.h"
+#include "tests/support/GLWindowTest.h"
+
+// A colour read back from the window, 0-255 per channel.
+struct Rgb {
+    int r, g, b;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// Within tol of the expected colour on every channel.
+inline testing::AssertionResult Near(const Rgb& got, const Rgb& want, int tol = 3) {
+    if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "pixel " << got << ", expected " << want << " within " << tol;
+}
+
+inline const Rgb black{0, 0, 0};
+inline const Rgb red{255, 0, 0};
+inline const Rgb green{0, 255, 0};
+inline const Rgb blue{0, 0, 255};
+inline const Rgb white{255, 255, 255};
+
+// The depth of every OpenGL stack the 3D/2D switch saves on: modelview, projection, texture, attributes
+// and client attributes.
+inline std::array<GLint, 5> StackDepths() {
+    std::array<GLint, 5> d{};
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &d[0]);
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &d[1]);
+    glGetIntegerv(GL_TEXTURE_STACK_DEPTH, &d[2]);
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &d[3]);
+    glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &d[4]);
+    return d;
+}
+
+// The 800x600 window with the engine's 3D state set up; the world is cleared after each test.
+class EngineWindow : public testsupport::GLWindowTest {
+  protected:
+    void SetUp() override {
+        GLWindowTest::SetUp();
+        InitEngineModule();
+        Graphics3D(800, 600, 0, 2, 60);
+    }
+
+    void TearDown() override {
+        ClearWorld(1, 1, 1);
+        AntiAlias(0);
+        AmbientLight(127.5f, 127.5f, 127.5f);
+    }
+};
+
+// Each test builds a tiny scene and reads pixels.
+class RenderScene : public EngineWindow {
+  protected:
+    // A camera at (0, 0, -distance) looking along +z at the origin.
+    TCamera* CameraAt(float distance) {
+        TCamera* cam = CreateCamera(nullptr);
+        PositionEntity(cam, 0, 0, -distance, 0);
+        return cam;
+    }
+
+    // A cube of the colour given, lit by full ambient whatever the world's ambient.
+    TMesh* FlatCube(float x, float y, float z, int r, int g, int b) {
+        TMesh* cube = CreateCube(nullptr);
+        PositionEntity(cube, x, y, z, 0);
+        EntityColor(cube, static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
+        EntityFX(cube, 1);
+        return cube;
+    }
+
+    void Frame() {
+        RenderWorld();
+        glFinish();
+    }
+
+    Rgb At(int x, int y) {
+        const auto p = ReadPixel(x, y);
+        return Rgb{p.r, p.g, p.b};
+    }
+};
