@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -293,6 +295,16 @@ TEST_F(EntityFree, FreeingASubtreeTakesEveryEntityOfItOutOfEveryList) {
 
 namespace {
 
+// A new entity of a test class, placed as the creating operations place theirs.
+template <class P>
+P* Listed(TEntity* parent) {
+    auto* p = new P();
+    p->AddParent(parent);
+    p->EntityListAdd(TEntity::entity_list);
+    p->RebuildMatrices();
+    return p;
+}
+
 // A pivot class that, like the classes with more to clean up, still uses its own fields after the base
 // free, and counts its deletions.
 struct CountedPivot : TPivot {
@@ -304,30 +316,44 @@ struct CountedPivot : TPivot {
         return 0;
     }
     ~CountedPivot() override { ++deleted; }
-    static CountedPivot* Create(TEntity* parent) {
-        auto* p = new CountedPivot();
-        p->AddParent(parent);
-        p->EntityListAdd(entity_list);
-        p->RebuildMatrices();
-        return p;
-    }
 };
 
 }  // namespace
 
 TEST_F(EntityFree, FreedEntitiesAreDeletedOnceTheFreeIsOver) {
-    CountedPivot* top = CountedPivot::Create(nullptr);
-    CountedPivot::Create(CountedPivot::Create(top));
+    CountedPivot* top = Listed<CountedPivot>(nullptr);
+    Listed<CountedPivot>(Listed<CountedPivot>(top));
     top->FreeEntity();
     EXPECT_EQ(CountedPivot::deleted, 0);  // an override may still be finishing
     TEntity::DeleteFreed();
     EXPECT_EQ(CountedPivot::deleted, 3);
-    CountedPivot* next = CountedPivot::Create(nullptr);
-    CountedPivot* again = CountedPivot::Create(nullptr);
+    CountedPivot* next = Listed<CountedPivot>(nullptr);
+    CountedPivot* again = Listed<CountedPivot>(nullptr);
     next->FreeEntity();
     again->FreeEntity();  // the next free deletes what the last one left
     EXPECT_EQ(CountedPivot::deleted, 4);
     EXPECT_TRUE(TEntity::entity_list.empty());
+}
+
+namespace {
+
+// A pivot that says when it is deleted.
+struct LoudPivot : TPivot {
+    ~LoudPivot() override { std::fputs("[deleted]", stderr); }
+};
+
+}  // namespace
+
+// The list owns what is still alive at the end of the run, and the last free leaves its entities for a
+// later delete: both are deleted when the program ends.
+TEST(EntityEndOfRunDeathTest, EveryEntityLeftIsDeletedWhenTheProgramEnds) {
+    EXPECT_EXIT(
+        {
+            Listed<LoudPivot>(Listed<LoudPivot>(nullptr));
+            Listed<LoudPivot>(nullptr)->FreeEntity();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "(\\[deleted\\]){3}");
 }
 
 TEST_F(EntityBounds, BoundingSphereIsTheWorldPositionAndTheCullRadius) {
