@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/TCollisionPair.h"
+#include "engine/TMesh.h"
 #include "engine/TPick.h"
 #include "engine/TPivot.h"
 #include "tests/engine/SceneTest.h"
@@ -253,7 +254,7 @@ TEST_F(Reparenting, GlobalKeepsTheWorldPlacementUnderTheNewParent) {
 
 TEST_F(Reparenting, NotGlobalTakesTheFormerWorldValuesAsLocalOnes) {
     const float x = e->EntityX(1), y = e->EntityY(1), z = e->EntityZ(1), yaw = e->EntityYaw(1);
-    e->EntityParent(newParent, 0);
+    e->EntityParent(newParent, 2);  // only 1 keeps the world placement
     ExpectLocalPosition(e, {x, y, z});
     EXPECT_NEAR(e->EntityYaw(0), yaw, 1e-3);
     EXPECT_FLOAT_EQ(e->EntityScaleX(0), 2);
@@ -366,4 +367,38 @@ TEST_F(EntityBounds, BoundingSphereIsTheWorldPositionAndTheCullRadius) {
     p->BoundingSphereNew(x, y, z, r);
     ExpectVec(x, y, z, {1, 2, 4});
     EXPECT_FLOAT_EQ(r, 2.5f);
+}
+
+// A mesh's sphere is centred on the middle of its bounds, carried into the world, with the culling radius
+// grown by the largest world scale (also when that scale mirrors the mesh).
+TEST_F(EntityBounds, AMeshsSphereIsCentredOnItsBoundsAndScaled) {
+    struct Case {
+        Vec3 parentScale;
+        float yaw;
+        Vec3 expectedCentre;
+        float expectedRadius;
+    };
+    // Bounds (0, -1, 2) to (2, 1, 4): middle (1, 0, 3). Parent at (10, 0, 0); the mesh yawed left by 90
+    // turns its x axis onto world z and its z axis onto world -x.
+    const Case cases[] = {
+        {{1, 2, 3}, 0, {11, 0, 9}, 4.5f},
+        {{2, 2, 2}, 90, {4, 0, 2}, 3},
+        {{-3, 1, 2}, 0, {7, 0, 6}, 4.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "yaw " << c.yaw << " scale x " << c.parentScale.x);
+        TPivot* parent = Pivot();
+        parent->PositionEntity(10, 0, 0, 0);
+        parent->ScaleEntity(static_cast<float>(c.parentScale.x), static_cast<float>(c.parentScale.y),
+                            static_cast<float>(c.parentScale.z), 0);
+        TMesh* mesh = TMesh::CreateMesh(parent);
+        mesh->RotateEntity(0, c.yaw, 0, 0);
+        mesh->min_x = 0, mesh->min_y = -1, mesh->min_z = 2;
+        mesh->max_x = 2, mesh->max_y = 1, mesh->max_z = 4;
+        mesh->cull_radius = -1.5f;
+        float x, y, z, r;
+        mesh->BoundingSphereNew(x, y, z, r);
+        ExpectVec(x, y, z, c.expectedCentre);
+        EXPECT_FLOAT_EQ(r, c.expectedRadius);
+    }
 }
