@@ -288,6 +288,11 @@ TEST_F(UnderParent, GlobalFlagOtherThanOneActsInTheParentsSpace) {
     child->ScaleEntity(3, 3, 3, 2);
     EXPECT_FLOAT_EQ(child->EntityScaleX(2), 3);  // only 1 reads the world scale
     EXPECT_FLOAT_EQ(child->EntityScaleX(1), 6);
+    child->TranslateEntity(0, 0, 1, 2);
+    ExpectLocalPosition(child, {1, 0, 1});
+    child->RotateEntity(0, 20, 0, 2);
+    EXPECT_FLOAT_EQ(child->EntityYaw(0), 20);
+    EXPECT_NEAR(child->EntityYaw(-1), 110, 1e-3);
 }
 
 // A global step undoes the parent's rotation but not its scale, so under this parent it goes twice as far.
