@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "engine/TBrush.h"
+#include "engine/TCamera.h"
+#include "engine/TColTree.h"
 #include "engine/TCollisionImpact.h"
 #include "engine/TCollisionPair.h"
 #include "engine/TEntity.h"
+#include "engine/TFlarn2D.h"
 #include "engine/TGlobal.h"
 #include "engine/THardwareInfo.h"
+#include "engine/TLight.h"
 #include "engine/TMD2Ani.h"
 #include "engine/TMatrix.h"
+#include "engine/TMesh.h"
 #include "engine/TPick.h"
 #include "engine/TPivot.h"
 #include "engine/TQuaternion.h"
@@ -26,11 +31,15 @@ void RegisterEngineClasses() {
     using platform::RegisterClass;
     RegisterClass<TGlobal>("TGlobal");
     RegisterClass<TEntity>("TEntity");
+    RegisterClass<TCamera>("TCamera").Base<TEntity>();
+    RegisterClass<TLight>("TLight").Base<TEntity>();
     RegisterClass<TPivot>("TPivot").Base<TEntity>();
+    RegisterClass<TMesh>("TMesh").Base<TEntity>();
     RegisterClass<TSurface>("TSurface");
     RegisterClass<TTexture>("TTexture");
     RegisterClass<TBrush>("TBrush");
     RegisterClass<TMD2Ani>("TMD2Ani");
+    RegisterClass<TColTree>("TColTree");
     RegisterClass<TPick>("TPick");
     RegisterClass<TCollisionPair>("TCollisionPair");
     RegisterClass<TCollisionImpact>("TCollisionImpact");
@@ -38,6 +47,7 @@ void RegisterEngineClasses() {
     RegisterClass<TMatrix>("TMatrix");
     RegisterClass<TQuaternion>("TQuaternion");
     RegisterClass<THardwareInfo>("THardwareInfo");
+    RegisterClass<TFlarn2D>("TFlarn2D");
     RegisterClass<TUtility>("TUtility");
 }
 

@@ -14,6 +14,17 @@ std::vector<TEntity*> TEntity::freed;
 
 namespace {
 
+// At the end of the run the entity list still owns the live entities, and the last free's entities wait
+// for their delete: both are deleted then. Only destructors run: a free would reach into other lists and
+// OpenGL. NOTE: defined after the lists above, so that it runs before they are destroyed.
+struct EndOfRun {
+    ~EndOfRun() {
+        for (TEntity* ent : TEntity::entity_list) delete ent;
+        TEntity::entity_list.clear();
+        TEntity::DeleteFreed();
+    }
+} endOfRun;
+
 // Undoing a zero scale has no true answer; leaving that axis undivided keeps the result finite.
 float InverseScale(float scale) { return scale == 0 ? 1.0f : 1.0f / scale; }
 float DivideByScale(float v, float scale) { return scale == 0 ? v : v / scale; }

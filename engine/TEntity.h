@@ -197,7 +197,9 @@ class TEntity {
     template <class T>
     int EntityListAdd(std::list<T*>& list);
 
-    // Deletes the entities freed so far. Runs by itself at the next free and at ClearWorld.
+    // Deletes the entities freed so far. Runs by itself at the next free, at ClearWorld and when the
+    // program ends. NOTE: the end of the program also deletes every entity still alive, so code that runs
+    // in static destructors must not touch entities.
     static void DeleteFreed();
 
   protected:

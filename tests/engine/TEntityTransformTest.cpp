@@ -135,6 +135,8 @@ TEST_F(EntityTransform, WorldGettersSnapNearZeroComponents) {
     EXPECT_EQ(p->EntityRoll(1), 0.0f);
     p->RotateEntity(0, 0, 180, 0);
     EXPECT_EQ(p->EntityRoll(1), 180.0f);
+    p->RotateEntity(0, 0, -180, 0);
+    EXPECT_EQ(p->EntityRoll(1), 180.0f);
 }
 
 // Angles outside pitch -90..90 and yaw, roll -180..180 read back as the equivalent triple.
@@ -286,6 +288,11 @@ TEST_F(UnderParent, GlobalFlagOtherThanOneActsInTheParentsSpace) {
     child->ScaleEntity(3, 3, 3, 2);
     EXPECT_FLOAT_EQ(child->EntityScaleX(2), 3);  // only 1 reads the world scale
     EXPECT_FLOAT_EQ(child->EntityScaleX(1), 6);
+    child->TranslateEntity(0, 0, 1, 2);
+    ExpectLocalPosition(child, {1, 0, 1});
+    child->RotateEntity(0, 20, 0, 2);
+    EXPECT_FLOAT_EQ(child->EntityYaw(0), 20);
+    EXPECT_NEAR(child->EntityYaw(-1), 110, 1e-3);
 }
 
 // A global step undoes the parent's rotation but not its scale, so under this parent it goes twice as far.
@@ -315,6 +322,36 @@ TEST_F(UnderParent, GlobalRotationSubtractsTheParentsAngles) {
     child->RotateEntity(-15, 0, 0, 1);
     EXPECT_NEAR(child->EntityPitch(0), -35, 1e-4);
     EXPECT_NEAR(child->EntityPitch(1), -15, 1e-3);
+}
+
+// Under a root parent turned about each axis (and scaled for the position), a global position lands on
+// the world point and a global step moves the child by the world vector. The scale is even: an uneven one
+// skews the world angles that the parent's rotation is undone by.
+TEST_F(EntityTransform, GlobalPositionAndTranslateUndoEveryAxisOfTheParent) {
+    const Angles turns[] = {{30, 0, 0}, {0, 0, 30}, {0, -50, 0}, {20, 30, 40}, {-70, 120, -150}};
+    for (const Angles& turn : turns) {
+        SCOPED_TRACE(::testing::Message() << "parent " << turn.pitch << "," << turn.yaw << "," << turn.roll);
+        TPivot* parent = Pivot();
+        parent->PositionEntity(1, -2, 3, 0);
+        parent->RotateEntity(turn.pitch, turn.yaw, turn.roll, 0);
+        parent->ScaleEntity(0.5f, 0.5f, 0.5f, 0);
+        TPivot* child = Pivot(parent);
+        child->PositionEntity(3, -4, 8, 1);
+        ExpectWorldPosition(child, {3, -4, 8});
+        parent->ScaleEntity(1, 1, 1, 0);
+        child->PositionEntity(0, 0, 0, 1);
+        child->TranslateEntity(2, 5, -1, 1);
+        ExpectWorldPosition(child, {2, 5, -1});
+    }
+}
+
+TEST_F(EntityTransform, GlobalRollSubtractsTheParentsRoll) {
+    TPivot* parent = Pivot();
+    parent->RotateEntity(0, 0, 25, 0);
+    TPivot* child = Pivot(parent);
+    child->RotateEntity(0, 0, 40, 1);
+    EXPECT_NEAR(child->EntityRoll(0), 15, 1e-4);
+    EXPECT_NEAR(child->EntityRoll(1), 40, 1e-3);
 }
 
 TEST_F(EntityTransform, GlobalScaleDividesByEveryAncestorsScale) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/TCollisionPair.h"
+#include "engine/TMesh.h"
 #include "engine/TPick.h"
 #include "engine/TPivot.h"
 #include "tests/engine/SceneTest.h"
@@ -251,7 +254,7 @@ TEST_F(Reparenting, GlobalKeepsTheWorldPlacementUnderTheNewParent) {
 
 TEST_F(Reparenting, NotGlobalTakesTheFormerWorldValuesAsLocalOnes) {
     const float x = e->EntityX(1), y = e->EntityY(1), z = e->EntityZ(1), yaw = e->EntityYaw(1);
-    e->EntityParent(newParent, 0);
+    e->EntityParent(newParent, 2);  // only 1 keeps the world placement
     ExpectLocalPosition(e, {x, y, z});
     EXPECT_NEAR(e->EntityYaw(0), yaw, 1e-3);
     EXPECT_FLOAT_EQ(e->EntityScaleX(0), 2);
@@ -293,6 +296,16 @@ TEST_F(EntityFree, FreeingASubtreeTakesEveryEntityOfItOutOfEveryList) {
 
 namespace {
 
+// A new entity of a test class, placed as the creating operations place theirs.
+template <class P>
+P* Listed(TEntity* parent) {
+    auto* p = new P();
+    p->AddParent(parent);
+    p->EntityListAdd(TEntity::entity_list);
+    p->RebuildMatrices();
+    return p;
+}
+
 // A pivot class that, like the classes with more to clean up, still uses its own fields after the base
 // free, and counts its deletions.
 struct CountedPivot : TPivot {
@@ -304,30 +317,44 @@ struct CountedPivot : TPivot {
         return 0;
     }
     ~CountedPivot() override { ++deleted; }
-    static CountedPivot* Create(TEntity* parent) {
-        auto* p = new CountedPivot();
-        p->AddParent(parent);
-        p->EntityListAdd(entity_list);
-        p->RebuildMatrices();
-        return p;
-    }
 };
 
 }  // namespace
 
 TEST_F(EntityFree, FreedEntitiesAreDeletedOnceTheFreeIsOver) {
-    CountedPivot* top = CountedPivot::Create(nullptr);
-    CountedPivot::Create(CountedPivot::Create(top));
+    CountedPivot* top = Listed<CountedPivot>(nullptr);
+    Listed<CountedPivot>(Listed<CountedPivot>(top));
     top->FreeEntity();
     EXPECT_EQ(CountedPivot::deleted, 0);  // an override may still be finishing
     TEntity::DeleteFreed();
     EXPECT_EQ(CountedPivot::deleted, 3);
-    CountedPivot* next = CountedPivot::Create(nullptr);
-    CountedPivot* again = CountedPivot::Create(nullptr);
+    CountedPivot* next = Listed<CountedPivot>(nullptr);
+    CountedPivot* again = Listed<CountedPivot>(nullptr);
     next->FreeEntity();
     again->FreeEntity();  // the next free deletes what the last one left
     EXPECT_EQ(CountedPivot::deleted, 4);
     EXPECT_TRUE(TEntity::entity_list.empty());
+}
+
+namespace {
+
+// A pivot that says when it is deleted.
+struct LoudPivot : TPivot {
+    ~LoudPivot() override { std::fputs("[deleted]", stderr); }
+};
+
+}  // namespace
+
+// The list owns what is still alive at the end of the run, and the last free leaves its entities for a
+// later delete: both are deleted when the program ends.
+TEST(EntityEndOfRunDeathTest, EveryEntityLeftIsDeletedWhenTheProgramEnds) {
+    EXPECT_EXIT(
+        {
+            Listed<LoudPivot>(Listed<LoudPivot>(nullptr));
+            Listed<LoudPivot>(nullptr)->FreeEntity();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "(\\[deleted\\]){3}");
 }
 
 TEST_F(EntityBounds, BoundingSphereIsTheWorldPositionAndTheCullRadius) {
@@ -340,4 +367,38 @@ TEST_F(EntityBounds, BoundingSphereIsTheWorldPositionAndTheCullRadius) {
     p->BoundingSphereNew(x, y, z, r);
     ExpectVec(x, y, z, {1, 2, 4});
     EXPECT_FLOAT_EQ(r, 2.5f);
+}
+
+// A mesh's sphere is centred on the middle of its bounds, carried into the world, with the culling radius
+// grown by the largest world scale (also when that scale mirrors the mesh).
+TEST_F(EntityBounds, AMeshsSphereIsCentredOnItsBoundsAndScaled) {
+    struct Case {
+        Vec3 parentScale;
+        float yaw;
+        Vec3 expectedCentre;
+        float expectedRadius;
+    };
+    // Bounds (0, -1, 2) to (2, 1, 4): middle (1, 0, 3). Parent at (10, 0, 0); the mesh yawed left by 90
+    // turns its x axis onto world z and its z axis onto world -x.
+    const Case cases[] = {
+        {{1, 2, 3}, 0, {11, 0, 9}, 4.5f},
+        {{2, 2, 2}, 90, {4, 0, 2}, 3},
+        {{-3, 1, 2}, 0, {7, 0, 6}, 4.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "yaw " << c.yaw << " scale x " << c.parentScale.x);
+        TPivot* parent = Pivot();
+        parent->PositionEntity(10, 0, 0, 0);
+        parent->ScaleEntity(static_cast<float>(c.parentScale.x), static_cast<float>(c.parentScale.y),
+                            static_cast<float>(c.parentScale.z), 0);
+        TMesh* mesh = TMesh::CreateMesh(parent);
+        mesh->RotateEntity(0, c.yaw, 0, 0);
+        mesh->min_x = 0, mesh->min_y = -1, mesh->min_z = 2;
+        mesh->max_x = 2, mesh->max_y = 1, mesh->max_z = 4;
+        mesh->cull_radius = -1.5f;
+        float x, y, z, r;
+        mesh->BoundingSphereNew(x, y, z, r);
+        ExpectVec(x, y, z, c.expectedCentre);
+        EXPECT_FLOAT_EQ(r, c.expectedRadius);
+    }
 }

@@ -147,9 +147,14 @@ TEST(EngineModule, InitRegistersTheEngineClassesOnce) {
     EXPECT_EQ(pivot->Base(), entity);
     EXPECT_TRUE(pivot->Extends(*entity));
     EXPECT_FALSE(entity->Extends(*pivot));
+    for (const char* name : {"TCamera", "TLight", "TMesh"}) {
+        const platform::ClassInfo* cls = platform::FindClass(name);
+        ASSERT_NE(cls, nullptr) << name;
+        EXPECT_EQ(cls->Base(), entity) << name;
+    }
     for (const char* name :
          {"TGlobal", "TMatrix", "TQuaternion", "TVector", "TPick", "TCollisionPair", "TCollisionImpact",
-          "TMD2Ani", "TUtility", "THardwareInfo", "TSurface", "TBrush", "TTexture"})
+          "TMD2Ani", "TColTree", "TUtility", "THardwareInfo", "TFlarn2D", "TSurface", "TBrush", "TTexture"})
         EXPECT_NE(platform::FindClass(name), nullptr) << name;
     AntiAlias(5);
     EXPECT_EQ(InitEngineModule(), 0);  // a second call returns at once
