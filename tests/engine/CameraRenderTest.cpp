@@ -19,10 +19,7 @@ TEST_F(RenderScene, PlusXIsRightAndPlusYIsUpSeenFromMinusZ) {
 }
 
 TEST_F(RenderScene, ViewportOfTheLeftHalfDrawsOnlyThere) {
-    glClearColor(1, 1, 1, 1);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
+    FillWindow(white);
     TCamera* cam = CameraAt(5);
     CameraViewport(cam, 0, 0, 400, 600);
     CameraClsColor(cam, 0, 0, 255);
@@ -165,14 +162,8 @@ TEST_F(RenderScene, ClearModesClearOnlyWhatIsExactlyOne) {
     TCamera* cam = CameraAt(5);
     CameraClsColor(cam, 0, 0, 255);
     for (const Row& row : rows) {
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(1, 1, 1, 1);
-        glClearDepth(0.25);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glClearDepth(1);
+        FillWindow(white, 0.25);
         glDepthMask(GL_FALSE);
-        glEnable(GL_SCISSOR_TEST);
 
         CameraClsMode(cam, row.clearColor, row.clearDepth);
         Frame();
@@ -220,10 +211,7 @@ TEST_F(RenderScene, CamerasDrawInOrderAndAHiddenParentSkipsOne) {
     EXPECT_TRUE(Near(At(700, 300), green));
 
     HideEntity(holder);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
+    FillWindow(white);
     Frame();
     EXPECT_TRUE(Near(At(100, 300), white));
     EXPECT_TRUE(Near(At(400, 300), green));
