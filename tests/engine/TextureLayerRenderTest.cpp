@@ -118,3 +118,34 @@ TEST_F(TexturedQuad, LayerOfAMissingFrameIsSkipped) {
     EXPECT_TRUE(Near(At(400, 300), white));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
+
+// A cube map has no 2D image: its layer draws from the cube, leaves no OpenGL error and does not touch
+// the settings of the 2D texture drawn before it on the same unit.
+TEST_F(TexturedQuad, CubeMapLayerLeavesTheLast2DTextureAlone) {
+    auto flat = Plain(red);
+    EntityTexture(quad, flat, 0, 0);
+    Frame();  // leaves the red texture bound on unit 0, clamped
+
+    GLuint cube = 0;
+    glGenTextures(1, &cube);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cube);
+    const unsigned char texel[4] = {0, 255, 0, 255};
+    for (int face = 0; face < 6; ++face)
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texel);
+    auto env = std::make_shared<TTexture>();
+    env->gltex = {cube};
+    env->flags = 1 | 128;  // repeating, were it a 2D texture
+    env->cube_mode = 2;
+    EntityTexture(quad, env, 0, 0);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    Frame();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_TRUE(Near(At(400, 300), green));
+
+    glBindTexture(GL_TEXTURE_2D, flat->gltex[0]);
+    GLint wrap = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
+    EXPECT_EQ(wrap, GL_CLAMP_TO_EDGE);
+}
