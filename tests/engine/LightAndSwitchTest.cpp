@@ -45,6 +45,16 @@ TEST_F(LightSlots, CopyTakesAndGivesBackItsOwnSlot) {
     EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
 }
 
+// The count never goes below 0: a free with nothing counted switches GL_LIGHT0 off and keeps 0.
+TEST_F(LightSlots, FreeWithNothingCountedKeepsTheCountAtZero) {
+    TLight* light = CreateLight(1, nullptr);
+    TLight::no_lights = 0;
+    FreeEntity(light);
+    EXPECT_EQ(TLight::no_lights, 0);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT0));
+    EXPECT_TRUE(TLight::light_list.empty());
+}
+
 namespace {
 
 // The diffuse colour a pass left on an OpenGL light: which light of the list drove it.
