@@ -6,9 +6,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Color255.h"
 #include "engine/Degrees.h"
 #include "engine/TGlobal.h"
 #include "engine/TMesh.h"
+
+namespace {
+
+// The setters store their values as given, untested, and return 0.
+template <class T>
+int Store(T& field, T value) {
+    field = value;
+    return 0;
+}
+
+template <class T>
+int Store(T& first, T firstValue, T& second, T secondValue) {
+    first = firstValue;
+    second = secondValue;
+    return 0;
+}
+
+}  // namespace
 
 std::list<TCamera*> TCamera::cam_list;
 float TCamera::projected_x = 0;
@@ -69,50 +88,29 @@ int TCamera::CameraViewport(int x, int y, int width, int height) {
 }
 
 int TCamera::CameraClsColor(float red, float green, float blue) {
-    cls_r = red / 255.0f;
-    cls_g = green / 255.0f;
-    cls_b = blue / 255.0f;
-    return 0;
+    return StoreColor255(cls_r, cls_g, cls_b, red, green, blue);
 }
 
 int TCamera::CameraClsMode(int clearColor, int clearDepth) {
-    cls_color = clearColor;
-    cls_zbuffer = clearDepth;
-    return 0;
+    return Store(cls_color, clearColor, cls_zbuffer, clearDepth);
 }
 
 int TCamera::CameraRange(float nearRange, float farRange) {
-    range_near = nearRange;
-    range_far = farRange;
-    return 0;
+    return Store(range_near, nearRange, range_far, farRange);
 }
 
-int TCamera::CameraZoom(float zoomFactor) {
-    zoom = zoomFactor;
-    return 0;
-}
+int TCamera::CameraZoom(float zoomFactor) { return Store(zoom, zoomFactor); }
 
-int TCamera::CameraProjMode(int mode) {
-    proj_mode = mode;
-    return 0;
-}
+int TCamera::CameraProjMode(int mode) { return Store(proj_mode, mode); }
 
-int TCamera::CameraFogMode(int mode) {
-    fog_mode = mode;
-    return 0;
-}
+int TCamera::CameraFogMode(int mode) { return Store(fog_mode, mode); }
 
 int TCamera::CameraFogColor(float red, float green, float blue) {
-    fog_r = red / 255.0f;
-    fog_g = green / 255.0f;
-    fog_b = blue / 255.0f;
-    return 0;
+    return StoreColor255(fog_r, fog_g, fog_b, red, green, blue);
 }
 
 int TCamera::CameraFogRange(float nearRange, float farRange) {
-    fog_range_near = nearRange;
-    fog_range_far = farRange;
-    return 0;
+    return Store(fog_range_near, nearRange, fog_range_far, farRange);
 }
 
 int TCamera::CameraProject(float x, float y, float z) {

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include "engine/Color255.h"
+
 int TLight::light_no = 0;
 int TLight::no_lights = 0;
 int TLight::max_lights = 8;
@@ -67,12 +69,7 @@ int TLight::LightRange(float lightRange) {
     return 0;
 }
 
-int TLight::LightColor(float r, float g, float b) {
-    red = r / 255.0f;
-    green = g / 255.0f;
-    blue = b / 255.0f;
-    return 0;
-}
+int TLight::LightColor(float r, float g, float b) { return StoreColor255(red, green, blue, r, g, b); }
 
 int TLight::LightConeAngles(float inner, float outer) {
     inner_ang = inner / 2.0f;

@@ -243,7 +243,9 @@ void SetUpLayer(const TSurface& surf, int unit, const TTexture& tex, int frame) 
     const GLuint name = tex.gltex[frame];
     glActiveTextureARB(GL_TEXTURE0 + unit);
     glClientActiveTextureARB(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, name);
+    // A cube map's name is no 2D texture: binding it there fails and keeps the unit's last 2D texture
+    // bound, whose filters and wrap modes the next step would overwrite.
+    glBindTexture(GL_TEXTURE_2D, tex.flags & 128 ? 0 : name);
     ApplyTextureFilters(tex.flags);
     ApplyCoordGeneration(tex, name);
     ApplyTextureEnv(tex.blend);

@@ -1,6 +1,7 @@
 // Cameras seen through real pixels: handedness, viewports, culling, orthographic zoom, fog, projection.
 #include <cmath>
 
+#include "engine/TPivot.h"
 #include "tests/engine/RenderFixture.h"
 
 // At distance 5 with the default 90-degree horizontal view on 800x600, one world unit is 80 pixels
@@ -18,10 +19,7 @@ TEST_F(RenderScene, PlusXIsRightAndPlusYIsUpSeenFromMinusZ) {
 }
 
 TEST_F(RenderScene, ViewportOfTheLeftHalfDrawsOnlyThere) {
-    glClearColor(1, 1, 1, 1);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
+    FillWindow(white);
     TCamera* cam = CameraAt(5);
     CameraViewport(cam, 0, 0, 400, 600);
     CameraClsColor(cam, 0, 0, 255);
@@ -148,4 +146,73 @@ TEST_F(RenderScene, ViewportCentreProjectsToHalfTheViewportSize) {
     CameraProject(cam, 0, 0, 0);
     EXPECT_NEAR(ProjectedX(), 200, 1e-3);
     EXPECT_NEAR(ProjectedY(), 150, 1e-3);
+}
+
+// Before each pass the window is white with depth 0.25 and depth writes off; what the camera clears
+// shows in the centre pixel, the depth there and the depth-write flag.
+TEST_F(RenderScene, ClearModesClearOnlyWhatIsExactlyOne) {
+    struct Row {
+        int clearColor, clearDepth;
+        bool colourCleared, depthCleared;
+    };
+    const Row rows[] = {
+        {1, 1, true, true},   {1, 0, true, false}, {0, 1, false, true}, {2, 2, false, false},
+        {0, 0, false, false}, {1, 2, true, false}, {2, 1, false, true},
+    };
+    TCamera* cam = CameraAt(5);
+    CameraClsColor(cam, 0, 0, 255);
+    for (const Row& row : rows) {
+        FillWindow(white, 0.25);
+        glDepthMask(GL_FALSE);
+
+        CameraClsMode(cam, row.clearColor, row.clearDepth);
+        Frame();
+        GLfloat depth = 0;
+        glReadPixels(400, 300, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+        GLboolean depthWrites = GL_TRUE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+        const auto where = testing::Message() << "mode (" << row.clearColor << ", " << row.clearDepth << ")";
+        EXPECT_TRUE(Near(At(400, 300), row.colourCleared ? blue : white)) << where;
+        EXPECT_NEAR(depth, row.depthCleared ? 1.0f : 0.25f, 1e-3) << where;
+        EXPECT_EQ(depthWrites == GL_TRUE, row.depthCleared) << where;
+    }
+}
+
+// Without a projection the eye space cube from -1 to 1 fills the viewport: a cube of half size around
+// the camera covers the middle half of the picture, where a perspective camera inside it sees nothing.
+TEST_F(RenderScene, NoProjectionStillClearsAndDraws) {
+    TCamera* cam = CreateCamera(nullptr);
+    CameraProjMode(cam, 0);
+    CameraClsColor(cam, 0, 0, 255);
+    TMesh* cube = FlatCube(0, 0, 0, 255, 0, 0);
+    ScaleEntity(cube, 0.5f, 0.5f, 0.5f, 0);
+    Frame();
+    EXPECT_TRUE(Near(At(400, 300), red));
+    EXPECT_TRUE(Near(At(210, 160), red));
+    EXPECT_TRUE(Near(At(590, 440), red));
+    EXPECT_TRUE(Near(At(190, 300), blue));
+    EXPECT_TRUE(Near(At(400, 460), blue));
+}
+
+// The camera of order 1 is drawn first, so the other one's viewport covers it where they overlap; a
+// camera below a hidden parent is skipped.
+TEST_F(RenderScene, CamerasDrawInOrderAndAHiddenParentSkipsOne) {
+    TPivot* holder = CreatePivot(nullptr);
+    TCamera* left = CreateCamera(holder);
+    CameraViewport(left, 0, 0, 500, 600);
+    CameraClsColor(left, 0, 0, 255);
+    TCamera* right = CreateCamera(nullptr);
+    CameraViewport(right, 300, 0, 500, 600);
+    CameraClsColor(right, 0, 255, 0);
+    EntityOrder(right, 1);
+    Frame();
+    EXPECT_TRUE(Near(At(100, 300), blue));
+    EXPECT_TRUE(Near(At(400, 300), blue));
+    EXPECT_TRUE(Near(At(700, 300), green));
+
+    HideEntity(holder);
+    FillWindow(white);
+    Frame();
+    EXPECT_TRUE(Near(At(100, 300), white));
+    EXPECT_TRUE(Near(At(400, 300), green));
 }

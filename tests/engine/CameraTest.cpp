@@ -1,6 +1,8 @@
 // Camera settings, the camera list and the frustum test, without meshes.
 #include <cmath>
 
+#include "engine/TCollisionPair.h"
+#include "engine/TGlobal.h"
 #include "engine/TPivot.h"
 #include "tests/engine/RenderFixture.h"
 
@@ -97,4 +99,125 @@ TEST_F(CameraScene, ViewportOfNoHeightKeepsTheMatricesFinite) {
     CameraViewport(cam, 0, 0, 800, 0);
     RenderWorld();
     for (double v : cam->proj_mat) EXPECT_TRUE(std::isfinite(v));
+}
+
+// glFrustum and glOrtho put near / right in element 0 and near / top in element 5 (column by column);
+// the default view is 90 degrees across whatever the aspect, the zoom narrows it.
+TEST_F(CameraScene, ProjectionFollowsTheViewportZoomAndMode) {
+    struct Row {
+        int width, height, mode;
+        float zoom, nearRange;
+        double m0, m5;  // projection elements 0 and 5
+    };
+    const Row rows[] = {
+        {800, 600, 1, 1, 1, 1, 4.0 / 3},       // right 1, top 0.75
+        {800, 600, 1, 2, 1, 2, 8.0 / 3},       // zoom 2 halves right and top
+        {400, 400, 1, 1, 1, 1, 1},             // square: top = right
+        {300, 600, 1, 1, 1, 1, 0.5},           // tall: top 2
+        {800, 600, 1, 1, 2, 1, 4.0 / 3},       // near 2, right 2: the same angle
+        {800, 600, 2, 0.1f, 1, 0.1, 0.4 / 3},  // orthographic: 1 / right = zoom / near
+        {800, 600, 2, 1, 2, 0.5, 2.0 / 3},     // orthographic near 2: right 2, top 1.5
+    };
+    TCamera* cam = CreateCamera(nullptr);
+    for (const Row& row : rows) {
+        CameraViewport(cam, 0, 0, row.width, row.height);
+        CameraProjMode(cam, row.mode);
+        CameraZoom(cam, row.zoom);
+        CameraRange(cam, row.nearRange, 1000);
+        RenderWorld();
+        EXPECT_NEAR(cam->proj_mat[0], row.m0, 1e-5) << row.width << "x" << row.height << " zoom " << row.zoom;
+        EXPECT_NEAR(cam->proj_mat[5], row.m5, 1e-5) << row.width << "x" << row.height << " zoom " << row.zoom;
+    }
+}
+
+TEST_F(CameraScene, NoProjectionModeLeavesTheIdentity) {
+    TCamera* cam = CreateCamera(nullptr);
+    CameraProjMode(cam, 0);
+    RenderWorld();
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(cam->proj_mat[i], i % 5 == 0 ? 1.0 : 0.0) << i;
+}
+
+// With anti-aliasing the frustum moves by the pass's jitter in pixels of this camera's own viewport:
+// glFrustum's elements 8 and 9 are (right + left) / (right - left) and (top + bottom) / (top - bottom).
+TEST_F(CameraScene, JitterShiftsTheFrustumByPixelsOfTheViewport) {
+    TCamera* cam = CreateCamera(nullptr);
+    CameraViewport(cam, 0, 0, 400, 300);  // right 1, top 0.75: 2 / 400 and 1.5 / 300 units per pixel
+    TGlobal::j[2][0] = 0.5f;
+    TGlobal::j[2][1] = -0.25f;
+    TGlobal::jitter = 2;
+    cam->Update();
+    EXPECT_NEAR(cam->proj_mat[8], 0, 1e-9);  // anti-aliasing off: no shift
+    EXPECT_NEAR(cam->proj_mat[9], 0, 1e-9);
+    TGlobal::aa = 1;
+    cam->Update();
+    TGlobal::aa = 0;
+    TGlobal::jitter = 0;
+    // dx = -(0.5 * 2 / 400) = -0.0025, over a width of 2; dy = 0.25 * 1.5 / 300 = 0.00125, over 1.5.
+    EXPECT_NEAR(cam->proj_mat[8], -0.0025, 1e-6);
+    EXPECT_NEAR(cam->proj_mat[9], 0.00125 * 2 / 1.5, 1e-6);
+}
+
+TEST_F(CameraScene, NewGraphicsSizeLeavesExistingViewportsAlone) {
+    TCamera* before = CreateCamera(nullptr);
+    Graphics3D(640, 480, 0, 2, 60);
+    TCamera* after = CreateCamera(nullptr);
+    EXPECT_EQ(before->vwidth, 800);
+    EXPECT_EQ(before->vheight, 600);
+    EXPECT_EQ(after->vwidth, 640);
+    EXPECT_EQ(after->vheight, 480);
+}
+
+TEST_F(CameraScene, CopyKeepsTheCollisionTypeAndItsList) {
+    TCamera* cam = CreateCamera(nullptr);
+    cam->collision_type = 4;
+    TCollisionPair::ent_lists[4].push_back(cam);
+    auto* copy = static_cast<TCamera*>(CopyEntity(cam, nullptr));
+    EXPECT_EQ(copy->collision_type, 4);
+    EXPECT_EQ(TCollisionPair::ent_lists[4].back(), copy);
+    EXPECT_EQ(TCamera::cam_list.back(), copy);
+}
+
+// The sphere test against planes set by hand: plane 0 keeps x >= 0, the others lie far away.
+class FrustumPlanes : public CameraScene {
+  protected:
+    void SetUp() override {
+        CameraScene::SetUp();
+        cam = CreateCamera(nullptr);
+        for (auto& plane : cam->frustum) plane[0] = 0, plane[1] = 0, plane[2] = 0, plane[3] = 100;
+        cam->frustum[0][0] = 1;
+        cam->frustum[0][3] = 0;
+    }
+    TCamera* cam = nullptr;
+};
+
+TEST_F(FrustumPlanes, SphereExactlyOneRadiusOutsideIsOutAndAnyReachIsIn) {
+    TPivot* p = CreatePivot(nullptr);
+    struct Row {
+        float x, radius, expected;
+    };
+    const Row rows[] = {
+        {-2, 2, 0},           // touches the plane from outside
+        {-1.5f, 2, 100 + 2},  // reaches 0.5 in: the near plane's distance plus the radius
+        {0, 0, 0},            // a point on the plane
+        {0.25f, 0, 100},      // a point just inside
+        {-3, -2, 0},          // a hand-set (negative) radius counts by its size
+        {-1.5f, -2, 100 + 2},
+    };
+    for (const Row& row : rows) {
+        PositionEntity(p, row.x, 0, 0, 0);
+        p->cull_radius = row.radius;
+        EXPECT_FLOAT_EQ(cam->EntityInFrustum(p), row.expected) << row.x << ", " << row.radius;
+    }
+}
+
+// A cube's sphere (radius sqrt 3) grows with its largest scale factor, also a mirroring one.
+TEST_F(FrustumPlanes, MirroredMeshKeepsItsScaledSphere) {
+    TMesh* cube = CreateCube(nullptr);
+    PositionEntity(cube, -4, 0, 0, 0);
+    ScaleEntity(cube, -3, 1, 1, 0);  // reaches 3 sqrt 3 = 5.2 units: into the view
+    EXPECT_GT(cam->EntityInView(cube), 0);
+    ScaleEntity(cube, 1, 1, 1, 0);  // reaches 1.7 units: outside
+    EXPECT_EQ(cam->EntityInView(cube), 0);
+    ScaleEntity(cube, 1, -3, 1, 0);
+    EXPECT_GT(cam->EntityInView(cube), 0);
 }

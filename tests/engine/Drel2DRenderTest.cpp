@@ -1,4 +1,5 @@
 // The switch between 3D and 2D drawing, and accumulation-buffer anti-aliasing, through real pixels.
+#include "engine/TPivot.h"
 #include "platform/Draw2D.h"
 #include "platform/Window.h"
 #include "tests/engine/RenderFixture.h"
@@ -65,11 +66,19 @@ TEST_F(Drel2DSwitch, TextDrawsWhiteWhateverTheColourBefore) {
     Text(10, 10, "HHHH");
     Text(10, 40, "HHHH");
     glFinish();
-    int whitePixels = 0;
-    for (const auto& pixel : ReadRect(8, 8, 52, 52)) {
-        if (pixel.r == 255 && pixel.g == 255 && pixel.b == 255) ++whitePixels;
+    // Each line has white pixels, and its smoothed edges are grey, never tinted.
+    for (int top : {8, 38}) {
+        int whitePixels = 0, tintedPixels = 0;
+        for (const auto& pixel : ReadRect(8, top, 52, 24)) {
+            if (pixel.r == 255 && pixel.g == 255 && pixel.b == 255) ++whitePixels;
+            if (pixel.r != pixel.g || pixel.g != pixel.b) ++tintedPixels;
+        }
+        EXPECT_GE(whitePixels, 10) << "line at " << top;
+        EXPECT_EQ(tintedPixels, 0) << "line at " << top;
     }
-    EXPECT_GT(whitePixels, 20);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -96,6 +105,26 @@ TEST_F(AntiAliasing, FourSamplesGiveAnEdgeIntermediateColours) {
     if (!platform::HasAccumBuffer()) GTEST_SKIP() << "the context has no accumulation buffer";
     AntiAlias(4);
     EXPECT_GE(IntermediatePixels(), 20);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Two cameras side by side, a mid-grey cube in each: every jitter pass draws both, and the four passes
+// add up to the colour once, not twice.
+TEST_F(AntiAliasing, EveryPassDrawsEveryCameraAndThePassesAverage) {
+    if (!platform::HasAccumBuffer()) GTEST_SKIP() << "the context has no accumulation buffer";
+    AntiAlias(4);
+    for (int side = 0; side < 2; ++side) {
+        TCamera* cam = CameraAt(5);
+        CameraViewport(cam, side * 400, 0, 400, 600);
+        TPivot* place = CreatePivot(nullptr);
+        PositionEntity(place, side * 100.0f, 0, 0, 0);
+        EntityParent(cam, place, 0);
+        FlatCube(side * 100.0f, 0, 0, 128, 128, 128);
+    }
+    Frame();
+    EXPECT_TRUE(Near(At(200, 300), Rgb{128, 128, 128}));
+    EXPECT_TRUE(Near(At(600, 300), Rgb{128, 128, 128}));
+    EXPECT_TRUE(Near(At(20, 20), black));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -45,6 +45,73 @@ TEST_F(LightSlots, CopyTakesAndGivesBackItsOwnSlot) {
     EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
 }
 
+// The count never goes below 0: a free with nothing counted switches GL_LIGHT0 off and keeps 0.
+TEST_F(LightSlots, FreeWithNothingCountedKeepsTheCountAtZero) {
+    TLight* light = CreateLight(1, nullptr);
+    TLight::no_lights = 0;
+    FreeEntity(light);
+    EXPECT_EQ(TLight::no_lights, 0);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT0));
+    EXPECT_TRUE(TLight::light_list.empty());
+}
+
+namespace {
+
+// The diffuse colour a pass left on an OpenGL light: which light of the list drove it.
+std::array<GLfloat, 4> Diffuse(GLenum light) {
+    std::array<GLfloat, 4> v{};
+    glGetLightfv(light, GL_DIFFUSE, v.data());
+    return v;
+}
+
+}  // namespace
+
+TEST_F(LightSlots, EachLightKeepsItsSlotAndFreeingShiftsTheRestDown) {
+    TLight* a = CreateLight(1, nullptr);
+    TLight* b = CreateLight(1, nullptr);
+    TLight* c = CreateLight(1, nullptr);
+    LightColor(a, 255, 0, 0);
+    LightColor(b, 0, 255, 0);
+    LightColor(c, 0, 0, 255);
+    CreateCamera(nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        RenderWorld();
+        EXPECT_EQ(Diffuse(GL_LIGHT0), (std::array<GLfloat, 4>{1, 0, 0, 1})) << pass;
+        EXPECT_EQ(Diffuse(GL_LIGHT1), (std::array<GLfloat, 4>{0, 1, 0, 1})) << pass;
+        EXPECT_EQ(Diffuse(GL_LIGHT2), (std::array<GLfloat, 4>{0, 0, 1, 1})) << pass;
+    }
+    FreeEntity(a);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT2));
+    RenderWorld();
+    EXPECT_EQ(Diffuse(GL_LIGHT0), (std::array<GLfloat, 4>{0, 1, 0, 1}));
+    EXPECT_EQ(Diffuse(GL_LIGHT1), (std::array<GLfloat, 4>{0, 0, 1, 1}));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT2));
+}
+
+TEST_F(LightSlots, PointAndSpotSettingsReachTheirLight) {
+    CreateLight(1, nullptr);
+    TLight* spot = CreateLight(3, nullptr);
+    LightConeAngles(spot, 20, 60);
+    LightRange(spot, 4);
+    CreateCamera(nullptr);
+    RenderWorld();
+    GLfloat v[4] = {};
+    glGetLightfv(GL_LIGHT1, GL_SPOT_CUTOFF, v);
+    EXPECT_FLOAT_EQ(v[0], 30);
+    glGetLightfv(GL_LIGHT1, GL_SPOT_EXPONENT, v);
+    EXPECT_FLOAT_EQ(v[0], 10);
+    glGetLightfv(GL_LIGHT1, GL_LINEAR_ATTENUATION, v);
+    EXPECT_FLOAT_EQ(v[0], 0.25f);
+    glGetLightfv(GL_LIGHT1, GL_CONSTANT_ATTENUATION, v);
+    EXPECT_FLOAT_EQ(v[0], 0);
+    glGetLightfv(GL_LIGHT1, GL_POSITION, v);
+    EXPECT_FLOAT_EQ(v[3], 1);  // at a point
+    glGetLightfv(GL_LIGHT0, GL_POSITION, v);
+    EXPECT_FLOAT_EQ(v[3], 0);  // a direction
+    glGetLightfv(GL_LIGHT0, GL_CONSTANT_ATTENUATION, v);
+    EXPECT_FLOAT_EQ(v[0], 1);  // OpenGL's default: a directional light keeps it
+}
+
 using Drel2DStacks = EngineWindow;
 
 TEST_F(Drel2DStacks, EndRestoresTheEngineStatesWhatever2DChanged) {
@@ -55,13 +122,20 @@ TEST_F(Drel2DStacks, EndRestoresTheEngineStatesWhatever2DChanged) {
     glDisableClientState(GL_NORMAL_ARRAY);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     EndDrel2D();
     for (GLenum cap : {GL_LIGHTING, GL_DEPTH_TEST, GL_FOG, GL_CULL_FACE, GL_SCISSOR_TEST, GL_NORMALIZE,
                        GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_NORMAL_ARRAY}) {
         EXPECT_TRUE(glIsEnabled(cap)) << std::hex << cap;
     }
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));  // blending is the 2D layer's and stays as it left it
+    // Blending and the bound texture are the 2D layer's and stay as it left them.
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), texture);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -222,3 +222,153 @@ TEST_F(RenderScene, SurfaceFromClientArraysDrawsAfterABufferedOne) {
     EXPECT_TRUE(Near(At(400 - 150, 300), red));
     EXPECT_TRUE(Near(At(400 + 150, 300), green));
 }
+
+// The merged material as handed to OpenGL: the front material and blend state stay as the last surface
+// drawn left them.
+class MergedMaterial : public RenderScene {
+  protected:
+    void SetUp() override {
+        RenderScene::SetUp();
+        CameraAt(5);
+        cube = CreateCube(nullptr);
+        surfaceBrush = GetSurface(cube, 1)->brush.get();
+    }
+
+    std::array<GLfloat, 4> Front(GLenum what) {
+        std::array<GLfloat, 4> v{};
+        glGetMaterialfv(GL_FRONT, what, v.data());
+        return v;
+    }
+
+    TMesh* cube = nullptr;
+    TBrush* surfaceBrush = nullptr;
+};
+
+TEST_F(MergedMaterial, ColoursMultiplyAndTheFadeIsTakenFromTheAlpha) {
+    cube->brush->red = 0.5f, cube->brush->alpha = 0.5f;
+    surfaceBrush->green = 0.5f, surfaceBrush->alpha = 0.5f;
+    cube->fade_alpha = 0.1f;  // kept from an earlier pass: no auto fade here
+    Frame();
+    const auto diffuse = Front(GL_DIFFUSE);
+    EXPECT_FLOAT_EQ(diffuse[0], 0.5f);
+    EXPECT_FLOAT_EQ(diffuse[1], 0.5f);
+    EXPECT_FLOAT_EQ(diffuse[2], 1);
+    EXPECT_NEAR(diffuse[3], 0.15f, 1e-6);
+    EXPECT_EQ(Front(GL_AMBIENT), diffuse);
+}
+
+TEST_F(MergedMaterial, ShineOfTheSurfaceSquaresWhenTheEntityHasNone) {
+    struct Row {
+        float entity, surface, shine;
+    };
+    const Row rows[] = {
+        {0.5f, 0, 0.5f}, {0, 0.5f, 0.25f}, {0.5f, 0.5f, 0.25f}, {0, 0, 0}, {0.8f, 0.5f, 0.4f}};
+    for (const Row& row : rows) {
+        cube->brush->shine = row.entity;
+        surfaceBrush->shine = row.surface;
+        Frame();
+        EXPECT_EQ(Front(GL_SPECULAR), (std::array<GLfloat, 4>{row.shine, row.shine, row.shine, row.shine}))
+            << row.entity << " over " << row.surface;
+        EXPECT_FLOAT_EQ(Front(GL_SHININESS)[0], 100);
+    }
+}
+
+TEST_F(MergedMaterial, EntityBlendOverridesUnlessZeroAndAnUnknownOneKeepsThePrevious) {
+    struct Row {
+        int entity, surface;
+        GLint src, dst;
+    };
+    const Row rows[] = {
+        {0, 3, GL_SRC_ALPHA, GL_ONE},
+        {2, 3, GL_DST_COLOR, GL_ZERO},
+        {0, 0, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
+        {1, 2, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
+        {0, 2, GL_DST_COLOR, GL_ZERO},
+        {7, 3, GL_ONE, GL_ONE},  // the function set before the frame stays
+    };
+    for (const Row& row : rows) {
+        cube->brush->blend = row.entity;
+        surfaceBrush->blend = row.surface;
+        glBlendFunc(GL_ONE, GL_ONE);
+        Frame();
+        GLint src = 0, dst = 0;
+        glGetIntegerv(GL_BLEND_SRC, &src);
+        glGetIntegerv(GL_BLEND_DST, &dst);
+        EXPECT_EQ(src, row.src) << row.entity << " over " << row.surface;
+        EXPECT_EQ(dst, row.dst) << row.entity << " over " << row.surface;
+    }
+}
+
+TEST_F(MergedMaterial, EffectFlagsOfBothBrushesCombine) {
+    AmbientLight(64, 64, 64);
+    cube->brush->fx = 1;
+    surfaceBrush->fx = 16;
+    Frame();
+    GLfloat ambient[4] = {};
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    EXPECT_FLOAT_EQ(ambient[0], 1);
+    EXPECT_FLOAT_EQ(ambient[2], 1);
+    EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+
+    cube->brush->fx = 0;
+    surfaceBrush->fx = 2 | 4;
+    Frame();
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    EXPECT_NEAR(ambient[0], 64 / 255.0f, 1e-6);
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(glIsEnabled(GL_COLOR_MATERIAL));
+    GLint shading = 0;
+    glGetIntegerv(GL_SHADE_MODEL, &shading);
+    EXPECT_EQ(shading, GL_FLAT);
+}
+
+// The surface marked for blending is drawn last however the list holds it, with blending on and depth
+// writes off; a mesh of any order but 0 is drawn without depth test.
+TEST_F(MergedMaterial, BlendedSurfaceDrawsLastAndOrderSwitchesTheDepthTest) {
+    CreateSurface(cube, nullptr);
+    Frame();
+    GetSurface(cube, 1)->alpha_enable = 1;
+    GetSurface(cube, 2)->alpha_enable = 0;
+    cube->Update();
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    GLboolean depthWrites = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    EXPECT_EQ(depthWrites, GL_FALSE);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+
+    for (int order : {1, -1}) {
+        cube->order = order;
+        cube->Update();
+        EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST)) << order;
+    }
+}
+
+// Two far quads of one mesh in full fog: the one with FX 8 keeps its red, the next one is fogged again.
+TEST_F(RenderScene, NoFogSurfaceLeavesTheFogOnForTheNextSurface) {
+    TCamera* cam = CameraAt(5);
+    CameraFogMode(cam, 1);
+    CameraFogColor(cam, 0, 0, 255);
+    CameraFogRange(cam, 1, 30);
+    TMesh* mesh = CreateMesh(nullptr);
+    EntityColor(mesh, 255, 0, 0);
+    EntityFX(mesh, 1);
+    for (float x : {-40.0f, 40.0f}) {
+        TSurface* surf = CreateSurface(mesh, nullptr);
+        AddVertex(surf, x - 20, 20, 95, 0, 0, 0);
+        AddVertex(surf, x + 20, 20, 95, 0, 0, 0);
+        AddVertex(surf, x + 20, -20, 95, 0, 0, 0);
+        AddVertex(surf, x - 20, -20, 95, 0, 0, 0);
+        AddTriangle(surf, 0, 1, 2);
+        AddTriangle(surf, 0, 2, 3);
+    }
+    GetSurface(mesh, 1)->brush->fx = 8;
+    Frame();
+    EXPECT_TRUE(Near(At(400 - 130, 300), red));
+    EXPECT_TRUE(Near(At(400 + 130, 300), blue));
+    EXPECT_TRUE(glIsEnabled(GL_FOG));
+
+    CameraFogMode(cam, 0);
+    Frame();
+    EXPECT_TRUE(Near(At(400 + 130, 300), red));
+    EXPECT_FALSE(glIsEnabled(GL_FOG));
+}

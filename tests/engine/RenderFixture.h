@@ -92,6 +92,17 @@ class RenderScene : public EngineWindow {
         return cube;
     }
 
+    // Fills the whole window, whatever the scissor box, with a colour and the depth buffer with a depth.
+    void FillWindow(const Rgb& c, double depth = 1) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1);
+        glClearDepth(depth);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearDepth(1);
+        glEnable(GL_SCISSOR_TEST);
+    }
+
     void Frame() {
         RenderWorld();
         glFinish();
