@@ -11,6 +11,7 @@
 #include "engine/THardwareInfo.h"
 #include "engine/TPick.h"
 #include "platform/Log.h"
+#include "platform/Draw2D.h"
 #include "platform/Window.h"
 
 int TGlobal::width = 0;
@@ -38,9 +39,10 @@ int TGlobal::Graphics3D(int w, int h, int d, int m, int r) {
     depth = DepthForMode(d, m);
     mode = m;
     rate = r;
-    // The accumulation buffer is asked for always; a context without one still opens.
-    platform::OpenGraphics(width, height, depth, rate,
-                           platform::BackBuffer | platform::DepthBuffer | platform::AccumBuffer);
+    // Opened through the 2D layer, so that its own state is in place before GraphicsInit saves it. The
+    // accumulation buffer is asked for always; a context without one still opens.
+    platform::Graphics(width, height, depth, rate,
+                       platform::BackBuffer | platform::DepthBuffer | platform::AccumBuffer);
     return GraphicsInit();
 }
 

@@ -210,15 +210,20 @@ float TSurface::TriangleNX(int triangle) const { return FaceNormal(triangle)[0];
 float TSurface::TriangleNY(int triangle) const { return FaceNormal(triangle)[1]; }
 float TSurface::TriangleNZ(int triangle) const { return FaceNormal(triangle)[2]; }
 
-bool TSurface::Drawable() const {
+bool TSurface::TrianglesValid() const {
     if (no_verts < 0 || no_tris < 0) return false;
     const std::size_t n = no_verts;
-    if (vert_coords.size() < 3 * n || vert_norm.size() < 3 * n || vert_col.size() < 4 * n) return false;
-    if (vert_tex_coords0.size() < 2 * n || vert_tex_coords1.size() < 2 * n) return false;
     const std::size_t corners = 3 * static_cast<std::size_t>(no_tris);
     if (tris.size() < corners) return false;
     for (std::size_t i = 0; i < corners; ++i) {
         if (tris[i] >= n) return false;
     }
     return true;
+}
+
+bool TSurface::Drawable() const {
+    if (!TrianglesValid()) return false;
+    const std::size_t n = no_verts;
+    if (vert_coords.size() < 3 * n || vert_norm.size() < 3 * n || vert_col.size() < 4 * n) return false;
+    return vert_tex_coords0.size() >= 2 * n && vert_tex_coords1.size() >= 2 * n;
 }

@@ -15,7 +15,8 @@ class TBrush;
 // the corners of a triangle given as (a, b, c) stored as c, b, a, colours 0..1.
 //
 // NOTE: vertex, triangle and corner numbers outside the surface read 0 and write nothing. A triangle
-// may name a vertex that does not exist yet; such a surface is neither uploaded nor drawn (`Drawable`).
+// may name a vertex that does not exist yet; such a surface is neither uploaded (`TrianglesValid`) nor
+// drawn (`Drawable`).
 class TSurface {
   public:
     // Dirty bits of `reset_vbo`, one per buffer group; -1 marks every group.
@@ -110,11 +111,14 @@ class TSurface {
     float TriangleNY(int triangle) const;
     float TriangleNZ(int triangle) const;
 
-    // Whether every array covers the counts and every corner names an existing vertex.
+    // Whether the triangle array covers its count and every corner names an existing vertex.
+    bool TrianglesValid() const;
+    // Whether, besides, every vertex array covers the vertex count.
     bool Drawable() const;
 
     // Uploads the buffer groups named by `reset_vbo` (making the six buffers first) and clears the
-    // bits. Needs the OpenGL context; a surface that is not `Drawable` is left as it is.
+    // bits; a vertex array shorter than the count is sent padded with zeros. Needs the OpenGL context;
+    // a surface whose triangles are not `TrianglesValid` is left as it is.
     int UpdateVBO();
     // Deletes the buffers while the context that made them lives; afterwards the names are 0.
     int FreeVBO();

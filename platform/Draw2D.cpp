@@ -65,9 +65,9 @@ void DrawFrame(const Draw2DState& state, Image& image, float x, float y, float w
     const float left = -image.HandleX() * width / float(image.Width());
     const float top = -image.HandleY() * height / float(image.Height());
     gl2d::ApplyDrawState(state, gl2d::Fill::Image);
-    image.BindFrame(frame);
+    const Image::FrameArea area = image.BindFrame(frame);
     glBegin(GL_QUADS);
-    gl2d::EmitQuad(Placement(state, x, y).Rect(left, top, width, height), 0, 0, 1, 1);
+    gl2d::EmitQuad(Placement(state, x, y).Rect(left, top, width, height), area.u0, area.v0, area.u1, area.v1);
     glEnd();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,9 @@ namespace platform {
 
 class Pixmap;
 
-// An image of the 2D layer: one or more equal frames cut from a picture, each drawn from its own
-// OpenGL texture (linear filtering), made when the frame is first drawn in a context.
+// An image of the 2D layer: one or more equal frames cut from a picture. The frames share one OpenGL
+// texture (linear filtering), made when the image is first drawn in a context, in which each frame
+// has a one-pixel border repeating its own edge, so that a stretched frame never shows its neighbours.
 class Image {
   public:
     // The whole picture as one frame. None for a missing or broken file (one debug line).
@@ -23,14 +25,14 @@ class Image {
     static std::shared_ptr<Image> LoadAnim(const std::string& path, int frameWidth, int frameHeight,
                                            int firstFrame, int frameCount);
 
-    // The same from a pixmap in memory (any format; kept as RGBA).
+    // The same from a pixmap in memory (any format).
     static std::shared_ptr<Image> Create(const Pixmap& picture, int frameWidth, int frameHeight,
                                          int firstFrame, int frameCount, const std::string& name);
 
     // Size of one frame.
-    int Width() const { return frameWidth_; }
-    int Height() const { return frameHeight_; }
-    int Frames() const { return frameCount_; }
+    int Width() const { return atlas_.frameWidth; }
+    int Height() const { return atlas_.frameHeight; }
+    int Frames() const { return atlas_.frameCount; }
 
     // The point of the frame that lands on the draw point (default: the top-left corner).
     void SetHandle(float x, float y) {
@@ -40,16 +42,27 @@ class Image {
     float HandleX() const { return handleX_; }
     float HandleY() const { return handleY_; }
 
-    // Binds the frame's texture to the active texture unit; the frame must exist.
-    void BindFrame(int frame);
+    // Where a frame lies in the texture, in texture coordinates.
+    struct FrameArea {
+        float u0, v0, u1, v1;
+    };
 
-    Image(std::shared_ptr<Pixmap> rgba, int frameWidth, int frameHeight, int firstFrame, int frameCount);
+    // Binds the texture to the active texture unit and tells where the frame lies; the frame must exist.
+    FrameArea BindFrame(int frame);
+
+    // The frames as the loaders lay them out: cells of (frameWidth + 2) x (frameHeight + 2) pixels,
+    // `columns` to a row, RGBA.
+    struct Atlas {
+        int frameWidth = 0, frameHeight = 0, frameCount = 0;
+        int columns = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+    explicit Image(Atlas atlas) : atlas_(std::move(atlas)) {}
 
   private:
-    std::shared_ptr<Pixmap> rgba_;
-    int frameWidth_, frameHeight_, firstFrame_, frameCount_, columns_;
+    Atlas atlas_;
     float handleX_ = 0, handleY_ = 0;
-    std::vector<std::unique_ptr<GLTexture>> textures_;
+    GLTexture texture_;
 };
 
 inline std::shared_ptr<Image> LoadImage(const std::string& path) { return Image::Load(path); }

@@ -182,6 +182,19 @@ TEST_F(MeshLoad, AddMeshMergesIntoTheDestinationsEarlierSurfaces) {
     EXPECT_EQ(destination->col_tree->reset_col_tree, 1);
 }
 
+TEST_F(MeshLoad, SurfacesAddedInOneCallAreNoMergeCandidates) {
+    // Two equal brushes of one node, nothing to match in the destination: they stay two surfaces.
+    auto green = TBrush::CreateBrush(0, 255, 0);
+    TMesh* source = CreateMesh(nullptr);
+    Point(source, green, 1, 0, 0);
+    Point(source, green, 2, 0, 0);
+    TMesh* destination = CreateMesh(nullptr);
+    source->AddMesh(destination);
+    ASSERT_EQ(destination->CountSurfaces(), 2);
+    EXPECT_EQ(destination->GetSurface(1)->CountVertices(), 1);
+    EXPECT_FLOAT_EQ(destination->GetSurface(2)->VertexX(0), 2);
+}
+
 TEST_F(MeshLoad, AddMeshGivesANewSurfaceACopyOfTheSourceBrush) {
     TMesh* source = CreateMesh(nullptr);
     TSurface* s = source->CreateSurface(TBrush::CreateBrush(0, 0, 255));

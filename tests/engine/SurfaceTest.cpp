@@ -116,6 +116,18 @@ TEST(Surface, TriangleCapacityDoublesPastTheCount) {
     }
 }
 
+TEST(Surface, CapacitiesTrimmedToNothingGrowAgain) {
+    // A reader that trims empty arrays leaves capacity 0, which doubling alone would never leave.
+    TSurface s;
+    s.vert_array_size = 0;
+    s.tri_array_size = 0;
+    EXPECT_EQ(s.AddVertex(1, 2, 3, 0, 0, 0), 0);
+    EXPECT_EQ(s.vert_array_size, 2);
+    EXPECT_EQ(s.VertexZ(0), 3.0f);
+    EXPECT_EQ(s.AddTriangle(0, 0, 0), 1);
+    EXPECT_EQ(s.tri_array_size, 2);
+}
+
 TEST(Surface, GrownArraysAreZeroFilled) {
     TSurface s;
     for (int i = 0; i < 5; ++i) s.AddVertex(9, 9, 9, 9, 9, 9);

@@ -127,6 +127,33 @@ TEST_F(SurfaceVBO, ASurfaceNamingAMissingVertexIsNotUploaded) {
     EXPECT_EQ(s.reset_vbo, 0);
 }
 
+TEST_F(SurfaceVBO, AnAnimationSurfaceUploadsItsPositions) {
+    // Skinning surfaces carry positions only (and bone data); no normals, colours or texture sets.
+    TSurface anim;
+    anim.no_verts = 3;
+    anim.vert_coords = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0};  // spare capacity included
+    anim.UpdateVBO();
+    EXPECT_EQ(anim.reset_vbo, 0);
+    ASSERT_NE(anim.vbo_id[TSurface::vboPositions], 0u);
+    EXPECT_EQ(Contents<float>(GL_ARRAY_BUFFER_ARB, anim.vbo_id[TSurface::vboPositions], 9),
+              (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // The groups it lacks get stores of the counted size, all zero, rather than reads past the arrays.
+    EXPECT_EQ(Size(GL_ARRAY_BUFFER_ARB, anim.vbo_id[TSurface::vboNormals]), 3 * 3 * 4);
+    EXPECT_EQ(Contents<float>(GL_ARRAY_BUFFER_ARB, anim.vbo_id[TSurface::vboNormals], 9),
+              std::vector<float>(9));
+    EXPECT_EQ(Size(GL_ARRAY_BUFFER_ARB, anim.vbo_id[TSurface::vboColors]), 3 * 4 * 4);
+    EXPECT_EQ(Size(GL_ARRAY_BUFFER_ARB, anim.vbo_id[TSurface::vboTexCoords1]), 3 * 2 * 4);
+    EXPECT_EQ(anim.vert_norm.size(), 0u);  // the arrays themselves stay as they were
+
+    // Skinning marks the positions alone; they are sent again.
+    anim.vert_coords[0] = 10;
+    anim.reset_vbo = TSurface::dirtyPositions;
+    anim.UpdateVBO();
+    EXPECT_EQ(anim.reset_vbo, 0);
+    EXPECT_EQ(Contents<float>(GL_ARRAY_BUFFER_ARB, anim.vbo_id[TSurface::vboPositions], 1)[0], 10.0f);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(SurfaceVBO, FreeVBODeletesTheBuffersWhileTheContextLives) {
     s.UpdateVBO();
     const auto names = s.vbo_id;

@@ -149,6 +149,12 @@ TEST_F(Input, JoystickAxesAreClampedAndButtonsCountedByPort) {
     EXPECT_EQ(platform::JoyX(0), 0.0f);
 }
 
+TEST_F(Input, JoyCountCoversEveryPortInUse) {
+    int attached = platform::JoyCount();  // whatever the machine has (none under test)
+    platform::InjectJoyButton(attached + 2, 0, true);
+    EXPECT_EQ(platform::JoyCount(), attached + 3);
+}
+
 TEST_F(Input, ReleasingHeldInputCountsNothing) {
     platform::InjectKey(37, true);
     platform::InjectMouseButton(1, true);
