@@ -11,6 +11,7 @@ struct Plane {
     Plane() = default;
     Plane(const Vector& n, float d) : n(n), d(d) {}
     // Through three points, the normal along (b - a) x (c - a).
+    // NOTE: three points on one line give n = (0, 0, 0) and d = 0, which every point satisfies.
     Plane(const Vector& a, const Vector& b, const Vector& c);
 
     // Where L crosses the plane; a line parallel to it gives an infinite or non-numeric value.

@@ -173,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         SlerpCase{"FarSideStart", identity, quarterZNegated, 0, identity, 0},
         SlerpCase{"FarSideMiddle", identity, quarterZNegated, 0.5f, eighthZ, 0},
         SlerpCase{"FarSideEnd", identity, quarterZNegated, 1, quarterZ, 0},
+        // At right angles (cos exactly 0) b is negated as well: half way lies at (-h, 0, 0, h).
+        SlerpCase{"RightAngleMiddle", identity, {1, 0, 0, 0}, 0.5f, {-half, 0, 0, half}, 0},
+        SlerpCase{"RightAngleEnd", identity, {1, 0, 0, 0}, 1, {-1, 0, 0, 0}, 0},
         // Nearly equal (1 - cos < 0.0001): a linear blend, not renormalised.
         SlerpCase{
             "LinearShortcut", identity, {0, 0, 0.005f, 0.9999875f}, 0.5f, {0, 0, 0.0025f, 0.99999375f}, 0},

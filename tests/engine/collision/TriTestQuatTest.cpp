@@ -39,6 +39,15 @@ TEST(TriTest, OnlyTheSecondTrianglesEdgesAreTested) {
     EXPECT_TRUE(triTest(upright, floorTri));
 }
 
+TEST(TriTest, AFirstTriangleWithoutAreaIsCrossedByNothing) {
+    // Its face has no direction, so no edge can pass through it, not even one through its corners.
+    const Vector b[3] = {{0.5f, 0.5f, -1}, {0.5f, 0.5f, 1}, {-3, 2, 0}};
+    const Vector collinear[3] = {{0, 0, 0}, {0.5f, 0.5f, 0}, {1, 1, 0}};
+    const Vector point[3] = {{0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}};
+    EXPECT_FALSE(triTest(collinear, b));
+    EXPECT_FALSE(triTest(point, b));
+}
+
 TEST(CollisionQuat, AxisQuaternions) {
     const float a = std::numbers::pi_v<float> / 3;  // 60 degrees: half angle 30
     const float c = std::cos(a / 2), s = std::sin(a / 2);
