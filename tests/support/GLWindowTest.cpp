@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/App.h"
 #include "platform/Input.h"
@@ -12,9 +13,12 @@ namespace testsupport {
 
 namespace {
 
-// No test may wait for a person to close a message box.
+// No test may wait for a person to close a message box. The software renderer draws the tests' tiny
+// scenes on the calling thread: its worker threads buy nothing here, and the leak checker can crash while
+// stopping them at exit.
 const bool headlessNotifications = [] {
     platform::SetNotifyHeadless(true);
+    setenv("LP_NUM_THREADS", "0", 0);
     return true;
 }();
 
