@@ -3,6 +3,7 @@
 
 #include <GL/glew.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/EngineSeams.h"
@@ -77,9 +78,16 @@ void TGlobal::Save2DState() {
 
 bool TGlobal::HasColorMatrix() {
     // GLEW reports the imaging subset wherever its entry points resolve, which Mesa's do without the
-    // subset; only the context's own extension text tells.
-    const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return text && THardwareInfo::Lists(text, "GL_ARB_imaging");
+    // subset; only the context's own extension text tells. Read once per context: the 2D switch asks
+    // twice a frame.
+    static std::uint32_t readContext = 0;
+    static bool hasImaging = false;
+    if (readContext != platform::ContextGeneration()) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        hasImaging = text && THardwareInfo::Lists(text, "GL_ARB_imaging");
+        readContext = platform::ContextGeneration();
+    }
+    return hasImaging;
 }
 
 int TGlobal::EnableStates() {
