@@ -4,12 +4,13 @@
 
 #include "engine/TGlobal.h"
 #include "platform/GLDrawText.h"
+#include "platform/Window.h"
 
 int TFlarn2D::BeginDrel2D() {
     glPopClientAttrib();
     glPopAttrib();
     // The colour matrix stack was saved only where the context has one (TGlobal::Save2DState).
-    const bool hasColorMatrix = TGlobal::HasColorMatrix();
+    const bool hasColorMatrix = platform::HasColorMatrix();
     for (GLenum stack : {GL_MODELVIEW, GL_PROJECTION, GL_TEXTURE, GL_COLOR}) {
         if (stack == GL_COLOR && !hasColorMatrix) continue;
         glMatrixMode(stack);

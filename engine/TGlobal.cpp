@@ -3,7 +3,6 @@
 
 #include <GL/glew.h>
 
-#include <cstdint>
 #include <string>
 
 #include "engine/EngineSeams.h"
@@ -11,8 +10,8 @@
 #include "engine/TEntity.h"
 #include "engine/THardwareInfo.h"
 #include "engine/TPick.h"
-#include "platform/Log.h"
 #include "platform/Draw2D.h"
+#include "platform/Log.h"
 #include "platform/Window.h"
 
 int TGlobal::width = 0;
@@ -68,26 +67,12 @@ int TGlobal::GraphicsInit() {
 void TGlobal::Save2DState() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-    const bool hasColorMatrix = HasColorMatrix();
+    const bool hasColorMatrix = platform::HasColorMatrix();
     for (GLenum stack : {GL_MODELVIEW, GL_PROJECTION, GL_TEXTURE, GL_COLOR}) {
         if (stack == GL_COLOR && !hasColorMatrix) continue;
         glMatrixMode(stack);
         glPushMatrix();
     }
-}
-
-bool TGlobal::HasColorMatrix() {
-    // GLEW reports the imaging subset wherever its entry points resolve, which Mesa's do without the
-    // subset; only the context's own extension text tells. Read once per context: the 2D switch asks
-    // twice a frame.
-    static std::uint32_t readContext = 0;
-    static bool hasImaging = false;
-    if (readContext != platform::ContextGeneration()) {
-        const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        hasImaging = text && THardwareInfo::Lists(text, "GL_ARB_imaging");
-        readContext = platform::ContextGeneration();
-    }
-    return hasImaging;
 }
 
 int TGlobal::EnableStates() {

@@ -63,8 +63,6 @@ class TGlobal {
     // Saves the 2D drawing layer's state on OpenGL's stacks: all attributes, all client attributes and the
     // matrix stacks (the colour matrix only where the context has it).
     static void Save2DState();
-    // Whether the context has a colour matrix stack (the imaging subset); selecting it elsewhere is an error.
-    static bool HasColorMatrix();
     // The engine's 3D state: EnableStates, then the lighting model, depth, hint and alpha-test settings.
     static void Apply3DState();
 };

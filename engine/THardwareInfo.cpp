@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/Window.h"
+
 namespace {
 
 std::string ContextText(GLenum name) {
@@ -51,9 +53,7 @@ int THardwareInfo::GetInfo() {
 }
 
 bool THardwareInfo::Lists(const std::string& extensions, const std::string& name) {
-    for (const std::string& listed : ExtensionNames(extensions))
-        if (listed == name) return true;
-    return false;
+    return platform::ExtensionListed(extensions, name);
 }
 
 void THardwareInfo::Take(const Readings& readings) {

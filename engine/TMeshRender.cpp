@@ -48,19 +48,6 @@ Material MergeMaterial(const TBrush& e, const TBrush& s, float fadeAlpha) {
     return m;
 }
 
-// Texture units of the current context, asked once per context.
-int TextureUnits() {
-    static std::uint32_t generation = 0;
-    static int units = 1;
-    if (generation != platform::ContextGeneration()) {
-        generation = platform::ContextGeneration();
-        GLint value = 1;
-        glGetIntegerv(GL_MAX_TEXTURE_UNITS, &value);
-        units = std::clamp(static_cast<int>(value), 1, 8);
-    }
-    return units;
-}
-
 void ApplyBlend(const TSurface& surf, int blend) {
     if (surf.alpha_enable == 1) {
         glEnable(GL_BLEND);
@@ -307,7 +294,7 @@ void DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf) {
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
     ApplyMaterial(m);
 
-    const int layers = std::min(m.layers, TextureUnits());
+    const int layers = std::min(m.layers, std::clamp(platform::TextureUnits(), 1, 8));
     for (int n = 0; n < layers; ++n) {
         if (LayerDrawable(m.tex[n], m.frame[n])) SetUpLayer(surf, n, *m.tex[n], m.frame[n]);
     }

@@ -9,8 +9,6 @@ namespace platform::gl2d {
 
 namespace {
 
-GLint textureUnits = 1;
-
 void LoadPixelProjection() {
     const int width = GraphicsWidth(), height = GraphicsHeight();
     glViewport(0, 0, width, height);
@@ -84,12 +82,11 @@ void PrepareContext() {
     static std::uint32_t preparedGeneration = 0;
     if (preparedGeneration == ContextGeneration()) return;
     glewInit();
-    glGetIntegerv(GL_MAX_TEXTURE_UNITS, &textureUnits);
     preparedGeneration = ContextGeneration();
 }
 
 void DisableOtherTextureUnits() {
-    for (GLint unit = 1; unit < textureUnits; ++unit) {
+    for (int unit = 1; unit < TextureUnits(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_TEXTURE_CUBE_MAP);

@@ -3,8 +3,8 @@
 #include <GL/gl.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <string>
 
 #include "platform/App.h"
@@ -23,6 +23,8 @@ struct WindowState {
     SDL_GLContext context = nullptr;
     int width = 0, height = 0, depth = 0, hertz = 0;
     bool accum = false;
+    bool colorMatrix = false;
+    int textureUnits = 0;
     std::uint32_t generation = 0;
     bool pacing = true;
     PaceClock::time_point nextFrame;
@@ -36,6 +38,12 @@ WindowState& State() {
 std::uint32_t& GenerationCounter() {
     static std::uint32_t counter = 0;
     return counter;
+}
+
+GLint Integer(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
 }
 
 [[noreturn]] void FailOpening() { Fatal(std::string("OpenGraphics: ") + SDL_GetError()); }
@@ -83,10 +91,14 @@ void CreateWindowAndContext(int width, int height, int flags) {
     bool created = ((flags & AccumBuffer) && TryCreate(width, height, flags, true)) ||
                    TryCreate(width, height, flags, false);
     if (!created) FailOpening();
-    GLint accumBits = 0;
-    glGetIntegerv(GL_ACCUM_RED_BITS, &accumBits);
-    State().accum = accumBits > 0;
-    State().generation = ++GenerationCounter();
+    WindowState& state = State();
+    state.accum = Integer(GL_ACCUM_RED_BITS) > 0;
+    // The loader library reports the imaging subset wherever its entry points resolve, which Mesa's do
+    // without the subset; only the context's own extension text tells.
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    state.colorMatrix = extensions && ExtensionListed(extensions, "GL_ARB_imaging");
+    state.textureUnits = Integer(GL_MAX_TEXTURE_UNITS);
+    state.generation = ++GenerationCounter();
     SDL_GL_SetSwapInterval(0);  // Flip paces the frames itself
 }
 
@@ -116,17 +128,6 @@ void ApplyMode(int width, int height, int depth, int hertz) {
     SDL_ShowWindow(window);
 }
 
-bool HasImaging() {
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions && std::strstr(extensions, "GL_ARB_imaging");
-}
-
-GLint Integer(GLenum name) {
-    GLint value = 0;
-    glGetIntegerv(name, &value);
-    return value;
-}
-
 void PopMatrices(GLenum mode, GLenum depthName) {
     glMatrixMode(mode);
     for (GLint depth = Integer(depthName); depth > 1; --depth) glPopMatrix();
@@ -141,12 +142,12 @@ void UnwindStateStacks() {
     GLint activeUnit = Integer(GL_ACTIVE_TEXTURE);
     PopMatrices(GL_MODELVIEW, GL_MODELVIEW_STACK_DEPTH);
     PopMatrices(GL_PROJECTION, GL_PROJECTION_STACK_DEPTH);
-    for (GLint unit = 0; unit < Integer(GL_MAX_TEXTURE_UNITS); ++unit) {
+    for (int unit = 0; unit < State().textureUnits; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         PopMatrices(GL_TEXTURE, GL_TEXTURE_STACK_DEPTH);
     }
     glActiveTexture(activeUnit);
-    if (HasImaging()) PopMatrices(GL_COLOR, GL_COLOR_MATRIX_STACK_DEPTH);
+    if (State().colorMatrix) PopMatrices(GL_COLOR, GL_COLOR_MATRIX_STACK_DEPTH);
     glMatrixMode(matrixMode);
 }
 
@@ -230,7 +231,19 @@ int GraphicsHeight() { return State().height; }
 int GraphicsDepth() { return State().depth; }
 int GraphicsHertz() { return State().hertz; }
 bool HasAccumBuffer() { return State().accum; }
+bool HasColorMatrix() { return State().colorMatrix; }
+int TextureUnits() { return State().textureUnits; }
 std::uint32_t ContextGeneration() { return State().generation; }
+
+bool ExtensionListed(std::string_view extensions, std::string_view name) {
+    std::size_t pos = 0;
+    while (pos < extensions.size()) {
+        const std::size_t space = std::min(extensions.find(' ', pos), extensions.size());
+        if (extensions.substr(pos, space - pos) == name) return true;
+        pos = space + 1;
+    }
+    return false;
+}
 
 void ClearWindow(int red, int green, int blue) {
     if (!State().window) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The one window and OpenGL compatibility context of the run.
 namespace platform {
@@ -35,6 +36,16 @@ int GraphicsHertz();
 
 // Whether the open context has an accumulation buffer.
 bool HasAccumBuffer();
+
+// Whether the open context has a colour matrix stack (the imaging subset); selecting it elsewhere is an
+// error. Read from the context's extension text when the context is made.
+bool HasColorMatrix();
+
+// The fixed-function texture units of the open context (0 while none is open), read when it is made.
+int TextureUnits();
+
+// Whether `name` is one of the space-separated words of an OpenGL extension text (case-sensitive).
+bool ExtensionListed(std::string_view extensions, std::string_view name);
 
 // A number that changes whenever a new context is made (0 while none is open), so that an owner of an
 // OpenGL object can tell whether the context that made it is still alive.
