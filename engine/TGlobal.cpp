@@ -55,11 +55,8 @@ int TGlobal::GraphicsInit() {
                            reinterpret_cast<const char*>(glewGetErrorString(status)));
     THardwareInfo::GetInfo();
     vbo_enabled = THardwareInfo::VBOSupport;
-    // The context is kept when graphics open again, and so is the 2D state already saved on its stacks:
-    // a second save would leave the 2D pass one level short.
-    GLint savedLevels = 0;
-    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &savedLevels);
-    if (savedLevels == 0) Save2DState();
+    // Opening graphics again keeps the context but unwinds its stacks, so this is the only saved level.
+    Save2DState();
     Apply3DState();
     return 0;
 }
