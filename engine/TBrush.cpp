@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Color255.h"
 #include "engine/TEntity.h"
 #include "engine/TSurface.h"
 #include "engine/TTexture.h"
@@ -21,12 +22,7 @@ std::shared_ptr<TBrush> TBrush::LoadBrush(const std::string& file, int flags, fl
     return brush;
 }
 
-int TBrush::BrushColor(float r, float g, float b) {
-    red = r / 255.0f;
-    green = g / 255.0f;
-    blue = b / 255.0f;
-    return 0;
-}
+int TBrush::BrushColor(float r, float g, float b) { return StoreColor255(red, green, blue, r, g, b); }
 
 int TBrush::BrushTexture(const std::shared_ptr<TTexture>& texture, int frame, int index) {
     if (index < 0 || index >= slotCount) return 0;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/Color255.h"
 #include "engine/EngineSeams.h"
 #include "engine/JitterTables.h"
 #include "engine/TEntity.h"
@@ -116,10 +117,7 @@ int TGlobal::Wireframe(int on) {
 }
 
 int TGlobal::AmbientLight(float red, float green, float blue) {
-    ambient_red = red / 255.0f;
-    ambient_green = green / 255.0f;
-    ambient_blue = blue / 255.0f;
-    return 0;
+    return StoreColor255(ambient_red, ambient_green, ambient_blue, red, green, blue);
 }
 
 int TGlobal::ClearWorld(int entities, int /*brushes*/, int textures) {
