@@ -1,8 +1,8 @@
 #include "platform/ImageFont.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "platform/FileSystem.h"
 #include "platform/FontRasterizer.h"
 #include "platform/Log.h"
 
@@ -48,8 +48,7 @@ ImageFont::ImageFont(Raster raster)
       atlas_(std::move(raster.atlas)) {}
 
 std::shared_ptr<ImageFont> ImageFont::Load(const std::string& path, int pixelSize, int style) {
-    std::string file = path;
-    std::replace(file.begin(), file.end(), '\\', '/');
+    const std::string file = ForwardSlashes(path);
     if (!CanLoad(file, pixelSize)) return nullptr;
     FT_Face face = nullptr;
     const FT_Error opened = FT_New_Face(FreeTypeLibrary(), file.c_str(), 0, &face);
