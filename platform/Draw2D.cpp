@@ -39,6 +39,7 @@ void ReadPoint(const Point2D& point, float& x, float& y) {
 
 ImageFont& FontInUse(const Draw2DState& state) { return state.font ? *state.font : *DefaultImageFont(); }
 
+// Builds a record of a draw call; called only while a recorder listens.
 DrawRecord MakeRecord(DrawOp op, const Draw2DState& state, float x, float y, float width, float height) {
     DrawRecord record;
     record.op = op;
@@ -52,6 +53,7 @@ DrawRecord MakeRecord(DrawOp op, const Draw2DState& state, float x, float y, flo
 
 void ReportImage(DrawOp op, const Draw2DState& state, const std::shared_ptr<Image>& image, int frame, float x,
                  float y, float width, float height) {
+    if (!Draw2DRecorder::Recording()) return;
     DrawRecord record = MakeRecord(op, state, x, y, width, height);
     record.image = image;
     record.frame = frame;
@@ -145,13 +147,14 @@ Draw2DState CurrentDraw2DState() {
 
 void Cls() {
     const Draw2DState state = CurrentDraw2DState();
-    Draw2DRecorder::Report(MakeRecord(DrawOp::Cls, state, 0, 0, 0, 0));
+    if (Draw2DRecorder::Recording()) Draw2DRecorder::Report(MakeRecord(DrawOp::Cls, state, 0, 0, 0, 0));
     if (GraphicsOpen()) gl2d::ClearViewport(state);
 }
 
 void DrawRect(float x, float y, float width, float height) {
     const Draw2DState state = CurrentDraw2DState();
-    Draw2DRecorder::Report(MakeRecord(DrawOp::Rect, state, x, y, width, height));
+    if (Draw2DRecorder::Recording())
+        Draw2DRecorder::Report(MakeRecord(DrawOp::Rect, state, x, y, width, height));
     if (width == 0 || height == 0 || !GraphicsOpen()) return;
     gl2d::ApplyDrawState(state, gl2d::Fill::Flat);
     glBegin(GL_QUADS);
@@ -176,10 +179,12 @@ void DrawImageRect(const std::shared_ptr<Image>& image, float x, float y, float 
 void DrawText(const std::string& text, float x, float y) {
     const Draw2DState state = CurrentDraw2DState();
     ImageFont& font = FontInUse(state);
-    DrawRecord record =
-        MakeRecord(DrawOp::Text, state, x, y, float(font.TextWidth(text)), float(font.Height()));
-    record.text = text;
-    Draw2DRecorder::Report(std::move(record));
+    if (Draw2DRecorder::Recording()) {
+        DrawRecord record =
+            MakeRecord(DrawOp::Text, state, x, y, float(font.TextWidth(text)), float(font.Height()));
+        record.text = text;
+        Draw2DRecorder::Report(std::move(record));
+    }
     if (text.empty() || !GraphicsOpen()) return;
     gl2d::ApplyDrawState(state, gl2d::Fill::Glyphs);
     font.BindTexture();

@@ -36,7 +36,9 @@ class Draw2DRecorder {
     const std::vector<DrawRecord>& Records() const { return records_; }
     void Clear() { records_.clear(); }
 
-    // Called by the 2D layer for every draw call.
+    // Whether a recorder exists: the 2D layer builds records only then.
+    static bool Recording();
+    // Called by the 2D layer for every draw call while recording.
     static void Report(DrawRecord record);
 
   private:

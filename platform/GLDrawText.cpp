@@ -70,14 +70,16 @@ void LoadViewportProjection() {
 
 void GLDrawText(const std::string& text, int x, int y) {
     ImageFont& font = *DefaultImageFont();
-    DrawRecord record;
-    record.op = DrawOp::EngineText;
-    record.x = float(x);
-    record.y = float(y);
-    record.width = float(font.TextWidth(text));
-    record.height = float(font.Height());
-    record.text = text;
-    Draw2DRecorder::Report(std::move(record));
+    if (Draw2DRecorder::Recording()) {
+        DrawRecord record;
+        record.op = DrawOp::EngineText;
+        record.x = float(x);
+        record.y = float(y);
+        record.width = float(font.TextWidth(text));
+        record.height = float(font.Height());
+        record.text = text;
+        Draw2DRecorder::Report(std::move(record));
+    }
     if (text.empty() || !GraphicsOpen()) return;
 
     gl2d::PrepareContext();
