@@ -9,16 +9,10 @@ namespace platform::gl2d {
 
 namespace {
 
-void LoadPixelProjection() {
-    const int width = GraphicsWidth(), height = GraphicsHeight();
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, width, height, 0, -1, 1);
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+// The whole window as the viewport, in window pixels.
+void LoadWindowProjection() {
+    glViewport(0, 0, GraphicsWidth(), GraphicsHeight());
+    LoadPixelProjection(GraphicsWidth(), GraphicsHeight());
 }
 
 // The viewport is kept with y down; OpenGL counts the scissor box from the bottom.
@@ -78,6 +72,16 @@ void DisableCapabilities() {
 
 }  // namespace
 
+void LoadPixelProjection(int width, int height) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, height, 0, -1, 1);
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
 void PrepareContext() {
     static std::uint32_t preparedGeneration = 0;
     if (preparedGeneration == ContextGeneration()) return;
@@ -107,7 +111,7 @@ void SetInitialState(const Draw2DState& state) {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
-    LoadPixelProjection();
+    LoadWindowProjection();
     ApplyScissor(state);
     ApplyBlend(state.blend, Fill::Flat);
 }
@@ -117,7 +121,7 @@ void ApplyDrawState(const Draw2DState& state, Fill fill) {
     DisableCapabilities();
     DisableOtherTextureUnits();
     ApplyFirstTextureUnit(fill);
-    LoadPixelProjection();
+    LoadWindowProjection();
     ApplyScissor(state);
     ApplyBlend(state.blend, fill);
     glColor4f(state.color.red / 255.0f, state.color.green / 255.0f, state.color.blue / 255.0f, state.alpha);

@@ -16,6 +16,10 @@ namespace platform::gl2d {
 // Loads the context's extension entry points once per context.
 void PrepareContext();
 
+// A pixel projection of width x height with y down, (0, 0) at the top-left, and identity texture and
+// modelview matrices; the matrix mode is left at modelview.
+void LoadPixelProjection(int width, int height);
+
 // The 2D layer's own state, as Graphics leaves it for the engine's first save.
 void SetInitialState(const Draw2DState& state);
 
