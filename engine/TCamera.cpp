@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/Color255.h"
@@ -237,33 +236,9 @@ float TCamera::EntityInView(TEntity* ent) {
     return EntityInFrustum(ent);
 }
 
-namespace {
-
-// The largest absolute radius over the three world scale factors, so that a mirrored mesh keeps its
-// sphere; for positive scales this is the largest factor.
-float ScaledRadius(TEntity* ent, float radius) {
-    const float rx = std::fabs(radius * ent->EntityScaleX(1));
-    const float ry = std::fabs(radius * ent->EntityScaleY(1));
-    const float rz = std::fabs(radius * ent->EntityScaleZ(1));
-    return std::max({rx, ry, rz});
-}
-
-}  // namespace
-
 float TCamera::EntityInFrustum(TEntity* ent) {
-    float x = ent->EntityX(1);
-    float y = ent->EntityY(1);
-    float z = ent->EntityZ(1);
-    float radius = std::fabs(ent->cull_radius);
-    if (auto* mesh = dynamic_cast<TMesh*>(ent)) {
-        TEntity::TFormPoint(mesh->min_x + (mesh->max_x - mesh->min_x) / 2,
-                            mesh->min_y + (mesh->max_y - mesh->min_y) / 2,
-                            mesh->min_z + (mesh->max_z - mesh->min_z) / 2, ent, nullptr);
-        x = TEntity::tformed_x;
-        y = TEntity::tformed_y;
-        z = TEntity::tformed_z;
-        radius = ScaledRadius(ent, radius);
-    }
+    float x = 0, y = 0, z = 0, radius = 0;
+    ent->BoundingSphereNew(x, y, z, radius);
     float d = 0;
     for (int p = 0; p < 6; ++p) {
         d = frustum[p][0] * x + frustum[p][1] * y + frustum[p][2] * -z + frustum[p][3];

@@ -62,8 +62,8 @@ class TCamera : public TEntity {
     // The frustum value of an entity, a mesh's bounds refreshed first.
     float EntityInView(TEntity* ent);
     int ExtractFrustum();
-    // 0 when the entity's bounding sphere lies wholly outside a plane of the last pass, otherwise its
-    // distance in front of the near plane plus its radius.
+    // 0 when the entity's bounding sphere (BoundingSphereNew) lies wholly outside a plane of the last pass,
+    // otherwise its distance in front of the near plane plus its radius.
     float EntityInFrustum(TEntity* ent);
 
     int accPerspective(float fovy, float aspect, float zNear, float zFar, float pixdx, float pixdy,
