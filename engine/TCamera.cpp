@@ -37,10 +37,8 @@ TCamera* TCamera::CreateCamera(TEntity* parent) {
     auto* cam = new TCamera();
     cam->CameraViewport(0, 0, TGlobal::width, TGlobal::height);
     cam->class_name = "Camera";
-    cam->AddParent(parent);
-    cam->EntityListAdd(TEntity::entity_list);
+    cam->Place(parent);
     cam->EntityListAdd(cam_list);
-    cam->RebuildMatrices();
     return cam;
 }
 

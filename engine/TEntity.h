@@ -203,6 +203,9 @@ class TEntity {
     static void DeleteFreed();
 
   protected:
+    // What every creating operation does with its new entity: attaches it to the parent (none: a root),
+    // adds it to entity_list and builds its world matrix.
+    void Place(TEntity* newParent);
     // The steps every class's CopyEntity shares, on a new `copy` of this entity's class: the children
     // copied under it, attached to `parent` and listed, the collision and pick lists joined, this entity's
     // transform, names, order and collision and pick settings copied (visible), and the world matrices of

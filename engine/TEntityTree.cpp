@@ -114,6 +114,12 @@ int TEntity::EntityParent(TEntity* newParent, int global) {
     return 0;
 }
 
+void TEntity::Place(TEntity* newParent) {
+    AddParent(newParent);
+    EntityListAdd(entity_list);
+    RebuildMatrices();
+}
+
 int TEntity::AddParent(TEntity* newParent) {
     parent = newParent;
     if (newParent) {

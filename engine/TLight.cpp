@@ -33,9 +33,7 @@ TLight* TLight::CreateLight(int type, TEntity* parent) {
     ++no_lights;
     EnableCountedLight(type);
     light_list.push_back(light);
-    light->AddParent(parent);
-    light->EntityListAdd(TEntity::entity_list);
-    light->RebuildMatrices();
+    light->Place(parent);
     return light;
 }
 

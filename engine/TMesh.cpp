@@ -14,12 +14,6 @@ TMesh::TMesh() : col_tree(std::make_shared<TColTree>()) {}
 
 TMesh::~TMesh() = default;
 
-void TMesh::Place(TEntity* parent) {
-    AddParent(parent);
-    EntityListAdd(entity_list);
-    RebuildMatrices();
-}
-
 TMesh* TMesh::CreateMesh(TEntity* parent) {
     auto* mesh = new TMesh();
     mesh->class_name = "Mesh";

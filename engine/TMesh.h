@@ -92,6 +92,4 @@ class TMesh : public TEntity {
   private:
     // Surface numbers 1..no_surfs that exist.
     std::vector<TSurface*> CountedSurfaces() const;
-    // Attaches to the parent, joins the entity list and builds the world matrix.
-    void Place(TEntity* parent);
 };

@@ -3,9 +3,7 @@
 TPivot* TPivot::CreatePivot(TEntity* parent) {
     auto* pivot = new TPivot();
     pivot->class_name = "Pivot";
-    pivot->AddParent(parent);
-    pivot->EntityListAdd(entity_list);
-    pivot->RebuildMatrices();
+    pivot->Place(parent);
     return pivot;
 }
 
