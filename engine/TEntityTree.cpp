@@ -98,18 +98,13 @@ int TEntity::EntityParent(TEntity* newParent, int global) {
     px = x, py = y, pz = -z;
     rx = -pitch, ry = yaw, rz = roll;
     sx = scaleX, sy = scaleY, sz = scaleZ;
-    if (!newParent) {
-        UpdateMat(1);
-        UpdateChildren(this);
-    } else if (global == 1) {
-        AddParent(newParent);
+    AddParent(newParent);
+    if (newParent && global == 1) {
         PositionEntity(x, y, z, 1);
         RotateEntity(pitch, yaw, roll, 1);
         ScaleEntity(scaleX, scaleY, scaleZ, 1);
     } else {
-        AddParent(newParent);
-        UpdateMat(0);
-        UpdateChildren(this);
+        RebuildMatrices();
     }
     return 0;
 }
