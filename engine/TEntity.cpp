@@ -195,26 +195,23 @@ float TEntity::EntityRoll(int global) const {
     return ATan2(Snapped(mat.grid[0][1]), Snapped(mat.grid[1][1]));
 }
 
-float TEntity::EntityScaleX(int global) const {
-    float s = sx;
+namespace {
+
+// One axis's local scale, with `global` 1 multiplied by those of the ancestors, nearest first.
+float ScaleOf(const TEntity& e, float TEntity::*axis, int global) {
+    float s = e.*axis;
     if (global == 1)
-        for (const TEntity* a = parent; a; a = a->parent) s *= a->sx;
+        for (const TEntity* a = e.parent; a; a = a->parent) s *= a->*axis;
     return s;
 }
 
-float TEntity::EntityScaleY(int global) const {
-    float s = sy;
-    if (global == 1)
-        for (const TEntity* a = parent; a; a = a->parent) s *= a->sy;
-    return s;
-}
+}  // namespace
 
-float TEntity::EntityScaleZ(int global) const {
-    float s = sz;
-    if (global == 1)
-        for (const TEntity* a = parent; a; a = a->parent) s *= a->sz;
-    return s;
-}
+float TEntity::EntityScaleX(int global) const { return ScaleOf(*this, &TEntity::sx, global); }
+
+float TEntity::EntityScaleY(int global) const { return ScaleOf(*this, &TEntity::sy, global); }
+
+float TEntity::EntityScaleZ(int global) const { return ScaleOf(*this, &TEntity::sz, global); }
 
 float TEntity::EntityDistance(const TEntity* other) const { return std::sqrt(EntityDistanceSquared(other)); }
 
