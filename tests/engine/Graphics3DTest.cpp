@@ -7,15 +7,10 @@
 #include "tests/engine/SceneTest.h"
 #include "tests/support/GLWindowTest.h"
 
+using testsupport::GLInteger;
 using testsupport::Rgba;
 
 namespace {
-
-GLint Integer(GLenum what) {
-    GLint value = 0;
-    glGetIntegerv(what, &value);
-    return value;
-}
 
 float Float(GLenum what) {
     GLfloat value = 0;
@@ -29,9 +24,9 @@ struct SavedLevels {
 };
 
 SavedLevels Levels() {
-    return {Integer(GL_ATTRIB_STACK_DEPTH), Integer(GL_CLIENT_ATTRIB_STACK_DEPTH),
-            Integer(GL_MODELVIEW_STACK_DEPTH) - 1, Integer(GL_PROJECTION_STACK_DEPTH) - 1,
-            Integer(GL_TEXTURE_STACK_DEPTH) - 1};
+    return {GLInteger(GL_ATTRIB_STACK_DEPTH), GLInteger(GL_CLIENT_ATTRIB_STACK_DEPTH),
+            GLInteger(GL_MODELVIEW_STACK_DEPTH) - 1, GLInteger(GL_PROJECTION_STACK_DEPTH) - 1,
+            GLInteger(GL_TEXTURE_STACK_DEPTH) - 1};
 }
 
 void ExpectOneSavedLevel() {
@@ -74,12 +69,12 @@ TEST_F(Graphics3DTest, SetsTheEnginesThreeDState) {
         EXPECT_TRUE(glIsEnabled(cap)) << std::hex << cap;
     for (GLenum array : {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_NORMAL_ARRAY})
         EXPECT_TRUE(glIsEnabled(array)) << array;
-    EXPECT_EQ(Integer(GL_LIGHT_MODEL_COLOR_CONTROL), GL_SEPARATE_SPECULAR_COLOR);
-    EXPECT_EQ(Integer(GL_LIGHT_MODEL_LOCAL_VIEWER), 1);
+    EXPECT_EQ(GLInteger(GL_LIGHT_MODEL_COLOR_CONTROL), GL_SEPARATE_SPECULAR_COLOR);
+    EXPECT_EQ(GLInteger(GL_LIGHT_MODEL_LOCAL_VIEWER), 1);
     EXPECT_EQ(Float(GL_DEPTH_CLEAR_VALUE), 1.0f);
-    EXPECT_EQ(Integer(GL_DEPTH_FUNC), GL_LEQUAL);
-    EXPECT_EQ(Integer(GL_PERSPECTIVE_CORRECTION_HINT), GL_NICEST);
-    EXPECT_EQ(Integer(GL_ALPHA_TEST_FUNC), GL_GEQUAL);
+    EXPECT_EQ(GLInteger(GL_DEPTH_FUNC), GL_LEQUAL);
+    EXPECT_EQ(GLInteger(GL_PERSPECTIVE_CORRECTION_HINT), GL_NICEST);
+    EXPECT_EQ(GLInteger(GL_ALPHA_TEST_FUNC), GL_GEQUAL);
     EXPECT_FLOAT_EQ(Float(GL_ALPHA_TEST_REF), 0.5f);
     EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
 }

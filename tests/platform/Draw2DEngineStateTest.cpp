@@ -15,6 +15,7 @@
 
 namespace {
 
+using testsupport::GLInteger;
 using testsupport::Rgba;
 using Matrix = std::array<GLfloat, 16>;
 
@@ -22,12 +23,6 @@ Matrix ReadMatrix(GLenum which) {
     Matrix m;
     glGetFloatv(which, m.data());
     return m;
-}
-
-GLint ReadInt(GLenum which) {
-    GLint value = 0;
-    glGetIntegerv(which, &value);
-    return value;
 }
 
 std::array<GLint, 4> ReadInts4(GLenum which) {
@@ -112,16 +107,16 @@ TEST_F(Draw2DEngineState, EngineTextDrawsInTheViewportAndLeavesThe3DStateAsItWas
     EnterEngine3DState();
     const Matrix projection = ReadMatrix(GL_PROJECTION_MATRIX);
     const Matrix modelview = ReadMatrix(GL_MODELVIEW_MATRIX);
-    const GLint projectionDepth = ReadInt(GL_PROJECTION_STACK_DEPTH);
+    const GLint projectionDepth = GLInteger(GL_PROJECTION_STACK_DEPTH);
     glColor3f(1, 1, 1);
 
     platform::GLDrawText("FPS 60", 10, 10);
 
     EXPECT_EQ(ReadMatrix(GL_PROJECTION_MATRIX), projection);
     EXPECT_EQ(ReadMatrix(GL_MODELVIEW_MATRIX), modelview);
-    EXPECT_EQ(ReadInt(GL_PROJECTION_STACK_DEPTH), projectionDepth);
-    EXPECT_EQ(ReadInt(GL_MATRIX_MODE), GL_TEXTURE);
-    EXPECT_EQ(ReadInt(GL_ACTIVE_TEXTURE), GL_TEXTURE1);
+    EXPECT_EQ(GLInteger(GL_PROJECTION_STACK_DEPTH), projectionDepth);
+    EXPECT_EQ(GLInteger(GL_MATRIX_MODE), GL_TEXTURE);
+    EXPECT_EQ(GLInteger(GL_ACTIVE_TEXTURE), GL_TEXTURE1);
     for (GLenum on : {GL_LIGHTING, GL_DEPTH_TEST, GL_FOG, GL_CULL_FACE, GL_SCISSOR_TEST})
         EXPECT_TRUE(glIsEnabled(on)) << std::hex << on;
     EXPECT_FALSE(glIsEnabled(GL_BLEND));

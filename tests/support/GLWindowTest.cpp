@@ -31,6 +31,12 @@ std::ostream& operator<<(std::ostream& out, const Rgba& pixel) {
                << int(pixel.a) << ")";
 }
 
+int GLInteger(unsigned name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
 void GLWindowTest::SetUp() {
     static bool glewReady = false;
     platform::SetNotifyHeadless(headlessNotifications);

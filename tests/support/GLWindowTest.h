@@ -18,6 +18,9 @@ struct Rgba {
 void PrintTo(const Rgba& pixel, std::ostream* out);
 std::ostream& operator<<(std::ostream& out, const Rgba& pixel);
 
+// One integer of the current context's state (glGetIntegerv), 0 when OpenGL writes nothing.
+int GLInteger(unsigned name);
+
 // A test with the real window and OpenGL context: the first test of the process opens an 800x600
 // window with back, depth and accumulation buffers (as the engine asks for), pacing off, and loads the
 // OpenGL entry points; later tests reuse it, re-opened at 800x600 when a test changed the size. The
