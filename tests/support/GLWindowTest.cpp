@@ -49,7 +49,12 @@ void GLWindowTest::SetUp() {
     if (!glewReady) {
         glewExperimental = GL_TRUE;
         GLenum result = glewInit();
-        ASSERT_EQ(result, GLEW_OK) << glewGetErrorString(result);
+        // GLEW loads the context's entry points before it looks for a GLX display, and nothing here uses
+        // GLX's own extensions: a missing display (seen now and then under heavy load) is no failure.
+        ASSERT_TRUE(result == GLEW_OK || result == GLEW_ERROR_NO_GLX_DISPLAY) << glewGetErrorString(result);
+        ASSERT_NE(glGetString(GL_VERSION), nullptr);
+        ASSERT_NE(glGenBuffersARB, nullptr);
+        ASSERT_NE(glActiveTextureARB, nullptr);
         glewReady = true;
     }
 }
