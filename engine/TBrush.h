@@ -14,6 +14,20 @@ class TBrush {
   public:
     static constexpr int slotCount = 8;
 
+    // Blend modes (`blend`).
+    static constexpr int blendDefault = 0;  // alpha blending, or none for an opaque mesh
+    static constexpr int blendAlpha = 1;
+    static constexpr int blendMultiply = 2;
+    static constexpr int blendAdd = 3;
+
+    // Effect bits (`fx`).
+    static constexpr int fxFullBright = 1;
+    static constexpr int fxVertexColors = 2;
+    static constexpr int fxFlat = 4;
+    static constexpr int fxNoFog = 8;
+    static constexpr int fxNoCulling = 16;
+    static constexpr int fxForceAlpha = 32;
+
     int no_texs = 0;  // one more than the highest slot filled, or copied from another brush
     std::string name;
     float red = 1.0f;  // 0..1; the setters take 0..255

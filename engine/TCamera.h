@@ -9,6 +9,11 @@
 // picking.
 class TCamera : public TEntity {
   public:
+    // Projection modes (`proj_mode`).
+    static constexpr int projNone = 0;
+    static constexpr int projPerspective = 1;
+    static constexpr int projOrthographic = 2;
+
     int vx = 0;  // viewport left, pixels from the window's left edge
     int vy = 0;  // viewport bottom, pixels up from the window's bottom edge (OpenGL window coordinates)
     int vwidth = 0;

@@ -8,6 +8,11 @@
 // axis, a point at its position, or a spot cone from its position.
 class TLight : public TEntity {
   public:
+    // Light types (`light_type`): 1 or less is directional, above 1 a point, exactly 3 a spot.
+    static constexpr int typeDirectional = 1;
+    static constexpr int typePoint = 2;
+    static constexpr int typeSpot = 3;
+
     int light_type = 0;    // 1 or less directional, above 1 point, exactly 3 adds the spot cone
     float range = 0.001f;  // reciprocal of the range; OpenGL's linear attenuation
     float red = 1, green = 1, blue = 1;

@@ -12,6 +12,27 @@
 // a cube map has one name. Brushes hold textures by reference.
 class TTexture {
   public:
+    // Texture flags (`flags`).
+    static constexpr int flagColor = 1;
+    static constexpr int flagAlpha = 2;
+    static constexpr int flagMasked = 4;
+    static constexpr int flagMipmapped = 8;
+    static constexpr int flagClampU = 16;
+    static constexpr int flagClampV = 32;
+    static constexpr int flagSphereMap = 64;
+    static constexpr int flagCubeMap = 128;
+
+    // Blend modes against the layers below (`blend`); 0 replaces as 1 does, any other value multiplies.
+    static constexpr int blendReplace = 1;
+    static constexpr int blendMultiply = 2;
+    static constexpr int blendAdd = 3;
+    static constexpr int blendDot3 = 4;
+    static constexpr int blendMultiply2 = 5;
+
+    // Cube-map coordinate generation (`cube_mode`).
+    static constexpr int cubeReflection = 1;
+    static constexpr int cubeNormal = 2;
+
     std::string file;      // the image file as found; part of the cache key
     int flags = 0;         // 1 colour, 2 alpha, 4 masked, 8 mip-mapped, 16/32 clamp u/v, 64 sphere, 128 cube
     int blend = 2;         // 0/1 replace, 2 multiply, 3 add, 4 DOT3, 5 multiply x2
