@@ -24,6 +24,7 @@ class FrameworkTest : public ::testing::Test {
     }
     void TearDown() override { ResetFrameworkModule(); }
 
+  public:
     testsupport::ManualClock clock{1000};
     std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<RecordingFrameBackend> backend;
