@@ -52,7 +52,14 @@ void TTarnIni::ParseLines(const std::string& bytes) {
             return;
         }
         std::vector<std::string> fields = SmartSplit(cleaned, "=", "\"");
-        SetSectionValue(current, platform::Trim(fields[0]), fields.size() > 1 ? platform::Trim(fields[1]) : "");
+        std::string key = platform::Trim(fields[0]);
+        std::string value = fields.size() > 1 ? platform::Trim(fields[1]) : "";
+        // "[a=b]=c" keeps key "[a" and value "b]"; written back as "[a=b]" it would read as a header.
+        if (!key.empty() && key.front() == '[' && !value.empty() && value.back() == ']') {
+            malformed("key line that would be written as a section header, line dropped");
+            continue;
+        }
+        SetSectionValue(current, key, value);
     }
 }
 

@@ -60,6 +60,7 @@ TEST_F(SettingsFile, ReadsAsTheFormatSays) {
         {"spaces inside brackets", "[ my section ]\nk=v\n", "[ my section ]\r\nk=v\r\n\r\n"},
         {"letter case", "[Video]\n[video]\n", "[Video]\r\n\r\n[video]\r\n\r\n"},
         {"open bracket only is a key", "[a]\n[b\n", "[a]\r\n[b=\r\n\r\n"},
+        {"key line that would write as a header", "[a]\n[x=y]=z\n[x=y\n", "[a]\r\n[x=y\r\n\r\n"},
         {"CR LF", "[a]\r\nk=v\r\n", "[a]\r\nk=v\r\n\r\n"},
         {"CR inside a line", "[a]\nk=x\ry\n", "[a]\r\nk=xy\r\n\r\n"},
         {"byte 0 ends a line", std::string("[a]\0k=v", 7), "[a]\r\nk=v\r\n\r\n"},
