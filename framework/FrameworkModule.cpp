@@ -1,6 +1,7 @@
 #include "framework/FrameworkModule.h"
 
 #include "framework/FrameBackend.h"
+#include "framework/RealFrameBackend.h"
 #include "framework/TFramerate.h"
 #include "framework/TGame.h"
 #include "framework/TGameResource.h"
@@ -51,6 +52,7 @@ void RegisterFrameworkClasses() {
 void CreateFrameworkGlobals() {
     if (!TGame::timer) TGame::timer = TFramerate::FrameLimitInit();
     if (!TGame::GameStates) TGame::GameStates = std::make_shared<TGame::StateMap>();
+    SetFrameBackend(std::make_shared<RealFrameBackend>());
 }
 
 void RegisterGameRootClasses() {
@@ -85,5 +87,5 @@ void ResetFrameworkModule() {
     TGame::game = nullptr;
     TGame::timer = TFramerate::FrameLimitInit();
     TGame::GameStates = std::make_shared<TGame::StateMap>();
-    SetFrameBackend(nullptr);
+    SetFrameBackend(std::make_shared<RealFrameBackend>());
 }
