@@ -28,23 +28,15 @@ std::int32_t Scale(std::int32_t screen, std::int32_t value, std::int32_t base) {
 
 TGame::TGame() { platform::SeedRandom(platform::Millisecs()); }
 
-std::int32_t TGame::SX(std::int32_t x) {
-    if (!screenRect) {
-        if (!warnedNoScreen_) platform::DebugLog("[framework] SX/SY before graphics are open: 0");
-        warnedNoScreen_ = true;
-        return 0;
-    }
-    return Scale(screenRect->_width, x, BaseResX);
+bool TGame::HasScreen() {
+    if (!screenRect && !warnedNoScreen_) platform::DebugLog("[framework] SX/SY before graphics are open: 0");
+    warnedNoScreen_ = warnedNoScreen_ || !screenRect;
+    return static_cast<bool>(screenRect);
 }
 
-std::int32_t TGame::SY(std::int32_t y) {
-    if (!screenRect) {
-        if (!warnedNoScreen_) platform::DebugLog("[framework] SX/SY before graphics are open: 0");
-        warnedNoScreen_ = true;
-        return 0;
-    }
-    return Scale(screenRect->_height, y, BaseResY);
-}
+std::int32_t TGame::SX(std::int32_t x) { return HasScreen() ? Scale(screenRect->_width, x, BaseResX) : 0; }
+
+std::int32_t TGame::SY(std::int32_t y) { return HasScreen() ? Scale(screenRect->_height, y, BaseResY) : 0; }
 
 int TGame::SetVersion(const std::string& text) {
     version = text;

@@ -84,6 +84,8 @@ class TGame : public TGameBase {
     virtual std::shared_ptr<SColor> _GetClsColor();
 
   private:
+    // Whether a screen rectangle exists; says once on the debug channel when not.
+    bool HasScreen();
     // One frame's steps, each on the state current at that moment.
     void RunFrame();
     void RenderFrame();
