@@ -231,8 +231,9 @@ TEST(RingModel, InsideThePostsAndRopesNothingStandsAboveTheFloor) {
     const B3DContent m = Load("models/ring.b3d");
     for (const auto& v : m.vertices) {
         const V3 w = RingWorld(Pos(v));
-        if (w[1] > -7 + 1e-3)
+        if (w[1] > -7 + 1e-3) {
             ASSERT_FALSE(std::fabs(w[0]) < 21.35 && std::fabs(w[2]) < 18.85) << "vertex at " << w[0] << "," << w[1] << "," << w[2];
+        }
     }
     // The ropes' inner faces stand at 21.78 and 19.28.
     for (const auto& chunk : m.triangleChunks) {
