@@ -147,6 +147,21 @@ TEST(ThemeImages, FramesHaveTransparentRoundedCornersAndGoldRims) {
     EXPECT_EQ(face[2], 0);
 }
 
+TEST(ThemeImages, ArrowButtonsShowTheirArrowsInGold) {
+    for (const char* file : {"theme/hscrollbar_buttons.png", "theme/vscrollbar_buttons.png", "theme/spinner.png"}) {
+        const Decoded d = Decode(file);
+        ASSERT_TRUE(d.ok) << file;
+        // The normal column of both rows: the arrow covers the cell's centre, the face lies beside it.
+        for (int row = 0; row < 2; ++row) {
+            const uint8_t* mark = d.At(8, row * 16 + 8);
+            EXPECT_EQ(mark[0], 197) << file << " row " << row;
+            EXPECT_EQ(mark[1], 146) << file << " row " << row;
+            const uint8_t* face = d.At(3, row * 16 + 11);
+            EXPECT_EQ(face[1], 61) << file << " row " << row;
+        }
+    }
+}
+
 TEST(ThemeImages, StretchedEdgesAreUniformAlongTheirStretch) {
     // The middle column of a frame set is stretched sideways, the middle row up and down: any
     // variation along them would show as smears.

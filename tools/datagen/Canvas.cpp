@@ -69,7 +69,7 @@ void Canvas::FillPolygon(const std::vector<std::array<double, 2>>& points, Rgba 
         area += p[0] * q[1] - q[0] * p[1];
         x0 = std::min(x0, p[0]), y0 = std::min(y0, p[1]), x1 = std::max(x1, p[0]), y1 = std::max(y1, p[1]);
     }
-    const double sign = area < 0 ? 1 : -1;
+    const double sign = area < 0 ? -1 : 1;
     Cover(x0 - 1, y0 - 1, x1 + 1, y1 + 1, [&](double px, double py) {
         // Inside when every edge distance is negative; the largest one is the distance to the outline.
         double d = -1e300;
