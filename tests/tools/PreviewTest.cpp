@@ -9,6 +9,7 @@
 #include "tests/engine/RenderFixture.h"
 #include "tests/tools/B3DWalker.h"
 #include "tests/tools/DataFiles.h"
+#include "tests/tools/EngineMesh.h"
 #include "tools/datagen/PngWriter.h"
 
 #include <filesystem>
@@ -18,37 +19,11 @@ namespace {
 
 class Preview : public RenderScene {
   protected:
-    // The mesh of a model file: one surface per run of triangle chunks with the same brush, as the
-    // engine's reader would make it. Positions and normals go to the surface unchanged.
     TMesh* MeshOf(const std::string& file, TEntity* parent) {
         B3DContent m;
         std::string error;
         EXPECT_TRUE(WalkB3D(ReadBytes(AppFile(file)), m, error)) << error;
-        TMesh* mesh = CreateMesh(parent);
-        TSurface* surface = nullptr;
-        int brush = -2;
-        for (const B3DTriangles& chunk : m.triangleChunks) {
-            if (!surface || chunk.brush != brush) {
-                surface = CreateSurface(mesh, nullptr);
-                if (chunk.brush >= 0) {
-                    const B3DBrush& b = m.brushes[chunk.brush];
-                    surface->brush->red = b.red, surface->brush->green = b.green, surface->brush->blue = b.blue;
-                }
-                brush = chunk.brush;
-            }
-            // Each chunk's vertices are its own contiguous run.
-            int lo = static_cast<int>(m.vertices.size()), hi = -1;
-            for (const auto& t : chunk.corners)
-                for (int c : t) lo = std::min(lo, c), hi = std::max(hi, c);
-            const int base = CountVertices(surface);
-            for (int i = lo; i <= hi; ++i) {
-                const B3DVertex& v = m.vertices[i];
-                const int at = AddVertex(surface, v.position[0], v.position[1], v.position[2], v.uv[0], v.uv[1], 0);
-                VertexNormal(surface, at, v.normal[0], v.normal[1], v.normal[2]);
-            }
-            for (const auto& t : chunk.corners) AddTriangle(surface, base + t[0] - lo, base + t[1] - lo, base + t[2] - lo);
-        }
-        return mesh;
+        return MeshFromB3D(m, parent);
     }
 
     // A light from where the camera stands.
