@@ -73,6 +73,32 @@ TEST_F(Preview, WhiteBoxerStandsWithBothGlovesAtPivotHeight) {
     EXPECT_TRUE(IsBackground(At(400, 300 + 215))) << "below the feet";
 }
 
+TEST_F(Preview, BlackBoxerHitWhilePunchingAtFullReachSeenFromTheSide) {
+    // From 20 units to the boxer's right, looking across: its forward +z runs to the right.
+    TCamera* cam = CreateCamera(nullptr);
+    CameraClsColor(cam, 107, 158, 66);
+    PositionEntity(cam, 20, 0, 3, 0);
+    RotateEntity(cam, 0, 90, 0, 0);
+    LightFrom(0, 90);
+    TPivot* boxer = CreatePivot(nullptr);
+    for (const char* file : {"models/body_hit.b3d", "models/r_arm_hit.b3d"}) {
+        TMesh* mesh = MeshOf(file, boxer);
+        RotateEntity(mesh, 0, -90, 0, 0);
+        EntityColor(mesh, 40, 40, 40);
+    }
+    TMesh* left = MeshOf("models/r_arm_resting.b3d", boxer);
+    RotateEntity(left, 180, -90, 0, 0);
+    EntityColor(left, 40, 40, 40);
+    Frame();
+    SavePicture("black_boxer_side.png");
+    auto isClear = [this](int x, int y) { return Near(At(x, y), Rgb{107, 158, 66}, 2); };
+    // The full-reach glove at z 6.5, 17.55 away: 80 pixels right of the centre; past its front
+    // (z 7.3) nothing.
+    EXPECT_FALSE(isClear(400 + 80, 300)) << "glove";
+    EXPECT_TRUE(isClear(400 + 112, 300)) << "beyond the reach";
+    EXPECT_FALSE(isClear(400 - 60, 324)) << "torso";
+}
+
 TEST_F(Preview, RingFillsTheOrthoViewWithinItsEdges) {
     TCamera* cam = CreateCamera(nullptr);
     PositionEntity(cam, 0, 25, 0, 0);
