@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 
 namespace toolstest {
 namespace {
@@ -131,6 +132,24 @@ TEST_P(EveryModel, EveryFaceNormalPointsTheWayOfItsVertexNormals) {
                 const auto& n = m.vertices[c].normal;
                 ASSERT_GT(Dot(face, {n[0], n[1], n[2]}), 0) << "triangle " << tri[0] << "," << tri[1] << "," << tri[2];
             }
+        }
+    }
+}
+
+// The outlines push every vertex out along normals recomputed by position: each part must be a
+// closed solid. Welded by position, every edge of a part is used once in each direction.
+TEST_P(EveryModel, EveryPartIsAClosedConsistentlyWoundSolid) {
+    const B3DContent m = Load(GetParam());
+    for (size_t k = 0; k < m.triangleChunks.size(); ++k) {
+        std::map<std::array<float, 3>, int> weld;
+        auto id = [&](int vertex) { return weld.emplace(m.vertices[vertex].position, static_cast<int>(weld.size())).first->second; };
+        std::map<std::pair<int, int>, int> edges;
+        for (const auto& tri : m.triangleChunks[k].corners)
+            for (int i = 0; i < 3; ++i) ++edges[{id(tri[i]), id(tri[(i + 1) % 3])}];
+        for (const auto& [edge, count] : edges) {
+            ASSERT_EQ(count, 1) << "part " << k << " edge used twice the same way";
+            const auto back = edges.find({edge.second, edge.first});
+            ASSERT_TRUE(back != edges.end()) << "part " << k << " has an open edge";
         }
     }
 }
