@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/TGameBase.h"
+
+class TGameState;
+
+// The base of everything a state or a game object keeps under a key: game objects, object animators
+// and views. Members name one another by key and look each other up at the moment of use.
+class TGameObjectBase : public TGameBase, public std::enable_shared_from_this<TGameObjectBase> {
+  public:
+    std::string state_key;  // emptied when the member is removed
+    std::string obj_key;    // kept after removal
+
+    // The state registered under state_key, looked up at every call.
+    virtual std::shared_ptr<TGameState> GetState();
+    // Called right after the state registered the member.
+    virtual int OnAdd(TGameState* state);
+    // Called before the state unregisters the member.
+    virtual int OnRemove(TGameState* state);
+    virtual std::string GetKey();
+};
