@@ -60,7 +60,7 @@ TEST_F(Preview, WhiteBoxerStandsWithBothGlovesAtPivotHeight) {
     };
     for (const Piece& p : {Piece{"models/body.b3d", 0}, Piece{"models/r_arm_resting.b3d", 0}, Piece{"models/r_arm_resting.b3d", 180}}) {
         TMesh* mesh = MeshOf(p.file, boxer);
-        RotateEntity(mesh, p.pitch, -90, 0, 0);  // as the game's RotateMesh turns the data
+        RotateMesh(mesh, p.pitch, -90, 0);
         EntityColor(mesh, 214, 215, 214);
     }
     Frame();
@@ -86,11 +86,11 @@ TEST_F(Preview, BlackBoxerHitWhilePunchingAtFullReachSeenFromTheSide) {
     TPivot* boxer = CreatePivot(nullptr);
     for (const char* file : {"models/body_hit.b3d", "models/r_arm_hit.b3d"}) {
         TMesh* mesh = MeshOf(file, boxer);
-        RotateEntity(mesh, 0, -90, 0, 0);
+        RotateMesh(mesh, 0, -90, 0);
         EntityColor(mesh, 40, 40, 40);
     }
     TMesh* left = MeshOf("models/r_arm_resting.b3d", boxer);
-    RotateEntity(left, 180, -90, 0, 0);
+    RotateMesh(left, 180, -90, 0);
     EntityColor(left, 40, 40, 40);
     Frame();
     SavePicture("black_boxer_side.png");
