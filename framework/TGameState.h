@@ -15,6 +15,7 @@ class TFontResource;
 class TGameObject;
 class TGameStateAnimator;
 class TGameView;
+class vv_TLabel;
 
 // One screen or scene of the game: its game objects, views and animators under text keys, run once per
 // frame in a fixed order (TGame::Run); members go only at safe points, through the deletion queues. A
@@ -69,6 +70,13 @@ class TGameState : public TGameBase {
     // The text centred on the screen at design y, moved by xoff pixels; no colour draws white.
     virtual int DrawCenteredText(TFontResource* font, const std::string& text, int y, const SColor* color, int xoff);
     virtual int DrawFontText(TFontResource* font, const std::string& text, int x, int y, const SColor* color);
+    // A top-level label of the text, centred on the screen at design y and height, in the font and the
+    // colour (none: the toolkit's default). From the first one on no widget clips its drawing.
+    virtual std::shared_ptr<vv_TLabel> CreateCenteredLabel(TFontResource* font, const std::string& text, int y,
+                                                           int height, const SColor* color);
+    // The same at design x.
+    virtual std::shared_ptr<vv_TLabel> CreateLabel(TFontResource* font, const std::string& text, int x, int y,
+                                                   int height, const SColor* color);
 
     // Views (TGameStateViews.cpp).
     virtual std::shared_ptr<TGameView> GetGameView(const std::string& key);
