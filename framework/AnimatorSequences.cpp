@@ -13,7 +13,8 @@ bool IsAnimatorSequence(int sequence, const std::string& key) {
 }
 
 void RemoveFirstOccurrence(AnimatorSequences& sequences, const std::string& key) {
-    for (auto& sequence : sequences) {
+    ++sequences.edits;
+    for (auto& sequence : sequences.lists) {
         if (!sequence) continue;
         auto it = std::find(sequence->begin(), sequence->end(), key);
         if (it != sequence->end()) sequence->erase(it);
@@ -21,11 +22,13 @@ void RemoveFirstOccurrence(AnimatorSequences& sequences, const std::string& key)
 }
 
 void RemoveEveryOccurrence(AnimatorSequences& sequences, const std::string& key) {
-    for (auto& sequence : sequences)
+    ++sequences.edits;
+    for (auto& sequence : sequences.lists)
         if (sequence) sequence->remove(key);
 }
 
 void AppendToSequence(AnimatorSequences& sequences, const std::string& key, int sequence) {
+    ++sequences.edits;
     auto& list = sequences[static_cast<std::size_t>(sequence)];
     if (!list) list.emplace();
     list->push_back(key);

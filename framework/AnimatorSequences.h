@@ -1,17 +1,25 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 // The four ordered sequences of animator keys that states and game objects run their animators in.
 // Each list is made when its first key is added.
 using AnimatorSequence = std::list<std::string>;
-using AnimatorSequences = std::array<std::optional<AnimatorSequence>, 4>;
+
+struct AnimatorSequences {
+    std::array<std::optional<AnimatorSequence>, 4> lists;
+    // Counts every change of the lists, so that a pass knows when its place in a list may be gone.
+    std::uint64_t edits = 0;
+
+    std::optional<AnimatorSequence>& operator[](std::size_t sequence) { return lists[sequence]; }
+};
 
 // Whether `sequence` is 0-3; says why on the debug channel when not.
 bool IsAnimatorSequence(int sequence, const std::string& key);
@@ -61,26 +69,29 @@ void PutAnimator(std::map<std::string, std::shared_ptr<A>>& animators, AnimatorS
 template <class A, class Run>
 void RunAnimatorPass(const std::map<std::string, std::shared_ptr<A>>& animators, const AnimatorSequences& sequences,
                      Run run) {
-    // Held, so that no address is reused by a new animator during the pass.
-    std::unordered_set<std::shared_ptr<A>> ran;
-    for (const auto& sequence : sequences) {
+    // Held, so that no address is reused by a new animator during the pass; an animator registered
+    // under two keys is still run once.
+    std::vector<std::shared_ptr<A>> ran;
+    auto hasRun = [&ran](const std::shared_ptr<A>& a) {
+        for (const auto& r : ran)
+            if (r == a) return true;
+        return false;
+    };
+    for (const auto& sequence : sequences.lists) {
         if (!sequence) continue;
-        for (;;) {
-            // The lists may have changed during the last run: look again from the front.
-            const std::string* next = nullptr;
-            std::shared_ptr<A> animator;
-            for (const std::string& key : *sequence) {
-                auto it = animators.find(key);
-                if (it != animators.end() && !ran.count(it->second)) {
-                    next = &key;
-                    animator = it->second;
-                    break;
-                }
+        auto it = sequence->begin();
+        while (it != sequence->end()) {
+            auto found = animators.find(*it);
+            if (found == animators.end() || hasRun(found->second)) {
+                ++it;
+                continue;
             }
-            if (!next) break;
-            ran.insert(animator);
-            std::string key = *next;  // the list node may go during the run
+            ran.push_back(found->second);
+            std::uint64_t before = sequences.edits;
+            std::string key = *it;  // the list node may go during the run
             if (run(key) != 0) return;
+            // Unchanged lists: go on from here; changed ones: look again from the front.
+            it = sequences.edits == before ? std::next(it) : sequence->begin();
         }
     }
 }

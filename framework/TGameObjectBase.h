@@ -6,6 +6,9 @@
 #include "framework/TGameBase.h"
 
 class TGameState;
+namespace platform {
+class ClassInfo;
+}
 
 // The base of everything a state or a game object keeps under a key: game objects, object animators
 // and views. Members name one another by key and look each other up at the moment of use.
@@ -21,4 +24,13 @@ class TGameObjectBase : public TGameBase, public std::enable_shared_from_this<TG
     // Called before the state unregisters the member.
     virtual int OnRemove(TGameState* state);
     virtual std::string GetKey();
+
+    // The registered class of the object, looked up once it is known.
+    const platform::ClassInfo* RegisteredClass();
+
+  private:
+    friend class TGameState;
+    // The state whose map holds the member now, so that a pass can tell without a lookup.
+    const TGameState* registeredIn_ = nullptr;
+    const platform::ClassInfo* class_ = nullptr;
 };

@@ -9,17 +9,25 @@
 
 namespace {
 
-// Calls `hook` on every object registered under a key of the snapshot when its turn comes.
+using Snapshot = std::vector<std::pair<std::string, std::shared_ptr<TGameObject>>>;
+
+Snapshot AllObjects(const TGameState& state) {
+    return Snapshot(state.GameObjects.begin(), state.GameObjects.end());
+}
+
+// Calls `hook` on each object of the snapshot that is still registered under its key when its turn
+// comes. The snapshot holds each object for the length of its call.
 template <class Hook>
-void ForEachObject(TGameState& state, const std::vector<std::string>& keys, Hook hook) {
-    for (const std::string& key : keys)
-        if (std::shared_ptr<TGameObject> object = state.GetGameObject(key)) hook(key, *object);
+void ForEachObject(const TGameState& state, const Snapshot& objects, Hook hook) {
+    for (const auto& [key, object] : objects)
+        if (state.Holds(*object, key)) hook(*object);
 }
 
 // Its animators, then its update, unless the animators removed it.
-void UpdateObject(TGameState& state, const std::string& key, TGameObject& object) {
+void UpdateObject(const TGameState& state, TGameObject& object) {
+    std::string key = object.obj_key;
     object.RunAnimators();
-    if (state.GetGameObject(key).get() == &object) object.OnUpdate();
+    if (state.Holds(object, key)) object.OnUpdate();
 }
 
 }  // namespace
@@ -34,13 +42,11 @@ int TGameState::OnSetGameState(std::shared_ptr<TGameState>) { return 0; }
 int TGameState::OnPreUpdate() { return 0; }
 
 int TGameState::UpdateObjects() {
-    std::vector<std::string> controllers;
-    for (const auto& object : GetGameObjects("TMovableGameObjectController")) controllers.push_back(object->obj_key);
-    ForEachObject(*this, controllers, [this](const std::string& key, TGameObject& object) {
-        UpdateObject(*this, key, object);
-    });
-    ForEachObject(*this, GetMapStringKeys(GameObjects), [this](const std::string& key, TGameObject& object) {
-        if (!dynamic_cast<TMovableGameObjectController*>(&object)) UpdateObject(*this, key, object);
+    Snapshot controllers;
+    for (auto& object : GetGameObjects("TMovableGameObjectController")) controllers.emplace_back(object->obj_key, object);
+    ForEachObject(*this, controllers, [this](TGameObject& object) { UpdateObject(*this, object); });
+    ForEachObject(*this, AllObjects(*this), [this](TGameObject& object) {
+        if (!dynamic_cast<TMovableGameObjectController*>(&object)) UpdateObject(*this, object);
     });
     RunAnimators();
     return 0;
@@ -50,7 +56,7 @@ int TGameState::OnUpdate() { return 0; }
 int TGameState::OnPostUpdate() { return 0; }
 
 int TGameState::PostUpdateObjects() {
-    ForEachObject(*this, GetMapStringKeys(GameObjects), [](const std::string&, TGameObject& o) { o.OnPostUpdate(); });
+    ForEachObject(*this, AllObjects(*this), [](TGameObject& o) { o.OnPostUpdate(); });
     // Keys queued while a queue drains wait for the next frame.
     std::list<std::string> objects;
     objects.swap(GameObjectDeleteQueue);
@@ -62,7 +68,7 @@ int TGameState::PostUpdateObjects() {
 }
 
 int TGameState::OnPreRender() {
-    ForEachObject(*this, GetMapStringKeys(GameObjects), [](const std::string&, TGameObject& o) { o.OnPreRender(); });
+    ForEachObject(*this, AllObjects(*this), [](TGameObject& o) { o.OnPreRender(); });
     return 0;
 }
 
@@ -70,7 +76,7 @@ int TGameState::OnRender3D() { return 0; }
 int TGameState::OnRender2D() { return 0; }
 
 int TGameState::OnPostRender() {
-    ForEachObject(*this, GetMapStringKeys(GameObjects), [](const std::string&, TGameObject& o) { o.OnPostRender(); });
+    ForEachObject(*this, AllObjects(*this), [](TGameObject& o) { o.OnPostRender(); });
     return 0;
 }
 

@@ -101,6 +101,8 @@ class TGameState : public TGameBase {
     // The objects in key order whose class is named so exactly, or is (or derives from) the class the
     // type registry finds under the name in any letter case; "" gives every object.
     virtual std::vector<std::shared_ptr<TGameObject>> GetGameObjects(const std::string& className);
+    // Whether the object is registered in this state under the key now.
+    bool Holds(const TGameObject& object, const std::string& key) const;
 
     // Animators (TGameStateAnimators.cpp).
     virtual int QueueAnimatorForDeletion(const std::string& key);

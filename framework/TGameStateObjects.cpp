@@ -18,6 +18,7 @@ std::shared_ptr<TGameObject> TGameState::AddGameObject(const std::string& key, s
     object->state_key = state_key;
     object->obj_key = key;
     GameObjects[key] = object;
+    object->registeredIn_ = this;
     object->OnAdd(this);
     return object;
 }
@@ -28,6 +29,7 @@ int TGameState::RemoveGameObject(const std::string& key) {
     if (!object) return 0;
     object->OnRemove(this);
     GameObjects.erase(key);
+    object->registeredIn_ = nullptr;
     object->Destroy();
     object->state_key.clear();
     return 0;
@@ -42,9 +44,13 @@ std::vector<std::shared_ptr<TGameObject>> TGameState::GetGameObjects(const std::
     const platform::ClassInfo* named = className.empty() ? nullptr : platform::FindClass(className);
     std::vector<std::shared_ptr<TGameObject>> found;
     for (const auto& [key, object] : GameObjects) {
-        const platform::ClassInfo* cls = platform::ClassOf(*object);
+        const platform::ClassInfo* cls = object->RegisteredClass();
         if (className.empty() || (cls && (cls->Name() == className || (named && cls->Extends(*named)))))
             found.push_back(object);
     }
     return found;
+}
+
+bool TGameState::Holds(const TGameObject& object, const std::string& key) const {
+    return object.registeredIn_ == this && object.obj_key == key;
 }
