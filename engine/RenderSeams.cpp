@@ -7,5 +7,3 @@ int UpdateCollisions() { return 0; }
 void AnimateKeyFrames(TEntity*, float) {}
 
 void AnimateMD2Frames(TEntity*) {}
-
-int TGlobal::UpdateSprites(TCamera*, std::list<TMesh*>&) { return 0; }
