@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gui/vv_TLabel.h"
 #include "platform/Draw2DRecorder.h"
 #include "tests/gui/GuiTest.h"
@@ -164,11 +166,15 @@ TEST_F(Windows, MinimiseAndRestore) {
 }
 
 TEST_F(Windows, KeptInsideTheScreenOrTheParent) {
-    // Without graphics the screen is 0 x 0: the left and top edges win.
-    auto free = vv_CreateWindow("W", 10, 20, 200, 150, nullptr, vv_TWindow::FLAGS_KEEPINPARENT);
+    // Past the screen's right and bottom edges (the screen is 0 x 0 without graphics): held on them,
+    // and the left and top edges win for a window larger than the screen.
+    const int sw = vv_TVelvarn::ScreenWidth(), sh = vv_TVelvarn::ScreenHeight();
+    auto free = vv_CreateWindow("W", sw - 100, sh - 50, 200, 150, nullptr, vv_TWindow::FLAGS_KEEPINPARENT);
+    auto wide = vv_CreateWindow("W", 10, 20, sw + 100, 150, nullptr, vv_TWindow::FLAGS_KEEPINPARENT);
     Frame();
-    EXPECT_EQ(free->x, 0);
-    EXPECT_EQ(free->y, 0);
+    EXPECT_EQ(free->x, std::max(sw - 200, 0));
+    EXPECT_EQ(free->y, std::max(sh - 150, 0));
+    EXPECT_EQ(wide->x, 0);
 
     auto parent = vv_CreateWindow("P", 100, 100, 300, 200, nullptr, 0);
     auto child = vv_CreateWindow("C", 250, 150, 100, 80, parent.get(), vv_TWindow::FLAGS_KEEPINPARENT);
