@@ -67,6 +67,15 @@ void GuiTest::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
 }
 
+void GuiTest::ClickAt(int x, int y) {
+    MoveMouse(x, y);
+    Frame();
+    Press();
+    Frames(2);
+    Release();
+    Frame();
+}
+
 void GuiTest::MoveMouse(int x, int y) { platform::InjectMouseMove(x, y); }
 void GuiTest::Press(int button) { platform::InjectMouseButton(button, true); }
 void GuiTest::Release(int button) { platform::InjectMouseButton(button, false); }

@@ -29,6 +29,8 @@ class GuiTest : public ::testing::Test {
     // Frames with nothing changed in between.
     static void Frames(int count);
 
+    // A click a widget acts on: pointer there, left button pressed, one held frame, released.
+    static void ClickAt(int x, int y);
     static void MoveMouse(int x, int y);
     static void Press(int button = 1);
     static void Release(int button = 1);

@@ -188,3 +188,26 @@ TEST_F(Buttons, ThemeColoursOnlyAfterMinusOneAndTheTextIsNotClipped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Buttons, TabFocusesTheNextButtonWhichShowsItsActiveLookTwoFramesLater) {
+    auto one = vv_CreateButton("1", 0, 0, 50, 20, 0, nullptr, 0);
+    auto two = vv_CreateButton("2", 100, 0, 50, 20, 0, nullptr, 0);
+    auto three = vv_CreateButton("3", 200, 0, 50, 20, 0, nullptr, 0);
+    one->SetTabIndex(1);
+    two->SetTabIndex(2);
+    three->SetTabIndex(3);
+    one->Activate();
+    MoveMouse(400, 400);
+    Frames(2);
+    KeyDown(vv_TVelvarn::tabKey);
+    KeyUp(vv_TVelvarn::tabKey);
+    EXPECT_EQ(DrawnLook(*two).frameSet, 0);  // the Tab's frame: focus moves after the walk
+    EXPECT_EQ(vv_TVelvarn::ActiveGadget, two);
+    EXPECT_EQ(DrawnLook(*two).frameSet, 0);  // the next frame works the look out
+    EXPECT_EQ(DrawnLook(*two).frameSet, 3);
+    EXPECT_EQ(DrawnLook(*one).frameSet, 0);
+}
+
+}  // namespace

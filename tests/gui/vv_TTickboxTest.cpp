@@ -13,15 +13,6 @@ using platform::DrawOp;
 
 class ToggleBoxes : public guitest::ThemedGuiTest {
   protected:
-    // Press, one held frame, release: the click a box acts on.
-    static void ClickAt(int x, int y) {
-        MoveMouse(x, y);
-        Frame();
-        Press();
-        Frames(2);
-        Release();
-        Frame();
-    }
     static int DrawnFrame(const vv_TToggleBox& box) {
         platform::Draw2DRecorder recorder;
         Frame();

@@ -143,21 +143,13 @@ TEST_F(Windows, MinimiseAndRestore) {
     auto a = vv_CreateLabel("a", 5, 5, 20, 10, 1, window.get());
     auto b = vv_CreateLabel("b", 5, 25, 20, 10, 1, window.get());
     b->Hide();
-    auto click = [](int x, int y) {
-        MoveMouse(x, y);
-        Frame();
-        Press();
-        Frames(2);
-        Release();
-        Frame();
-    };
-    click(178, 33);
+    ClickAt(178, 33);
     EXPECT_EQ(window->gadgetState, vv_TVelvarn::WINDOWSTATE_MINIMIZED);
     EXPECT_EQ(window->h, 24);
     EXPECT_EQ(a->visible, 0);
     EXPECT_EQ(window->captionButtonFrame[1], 1);
     EXPECT_EQ(window->captionButtonState[1], vv_TWindow::STATE_CAPTIONBUTTON_OVER);
-    click(178, 33);
+    ClickAt(178, 33);
     EXPECT_EQ(window->gadgetState, vv_TVelvarn::WINDOWSTATE_MAXIMZED);
     EXPECT_EQ(window->h, 150);
     EXPECT_EQ(a->visible, 1);
