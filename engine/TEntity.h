@@ -192,6 +192,10 @@ class TEntity {
     // An entity of that type that this one hit in the last pass, else one of that type that hit this one;
     // none otherwise.
     TEntity* EntityCollided(int type) const;
+    // Picks passed on to TPick (the entity's own position and axis for EntityPick).
+    TEntity* EntityPick(float range);
+    TEntity* LinePick(float x, float y, float z, float dx, float dy, float dz, float radius);
+    int EntityVisible(TEntity* source, TEntity* target);
 
     // Hierarchy, order, visibility and names.
     // Sets the draw order; the entity keeps its place in entity_list (a camera re-places itself).

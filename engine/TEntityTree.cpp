@@ -26,7 +26,7 @@ std::list<TEntity*>* CollisionList(int type) {
 void TEntity::LeaveLists() {
     RemoveFirst(entity_list, this);
     if (auto* list = CollisionList(collision_type)) RemoveFirst(*list, this);
-    if (pick_mode != 0) RemoveFirst(TPick::ent_list, this);
+    TPick::Forget(this);
     if (parent) RemoveFirst(parent->child_list, this);
     ForgetImpactsOnMe();
 }
