@@ -4,6 +4,4 @@
 
 void AnimateKeyFrames(TEntity*, float) {}
 
-void AnimateMD2Frames(TEntity*) {}
-
 int TGlobal::UpdateSprites(TCamera*, std::list<TMesh*>&) { return 0; }
