@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/TCollisionPair.h"
+#include "engine/TDebug.h"
 #include "engine/TEntity.h"
 #include "engine/TMesh.h"
 #include "engine/TPick.h"
@@ -27,6 +28,7 @@ void TEntity::LeaveLists() {
     RemoveFirst(entity_list, this);
     if (auto* list = CollisionList(collision_type)) RemoveFirst(*list, this);
     TPick::Forget(this);
+    TDebug::Forget(this);
     if (parent) RemoveFirst(parent->child_list, this);
     ForgetImpactsOnMe();
 }
