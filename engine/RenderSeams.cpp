@@ -3,5 +3,3 @@
 #include "engine/TGlobal.h"
 
 void AnimateKeyFrames(TEntity*, float) {}
-
-int TGlobal::UpdateSprites(TCamera*, std::list<TMesh*>&) { return 0; }
