@@ -11,6 +11,7 @@
 #include "engine/TLight.h"
 #include "engine/TMesh.h"
 #include "engine/TPivot.h"
+#include "engine/TSprite.h"
 #include "engine/TSurface.h"
 #include "engine/TTexture.h"
 #include "platform/Convert.h"
@@ -92,7 +93,7 @@ int TDebug::DebugWorld() {
         if (dynamic_cast<const TLight*>(ent)) ++lights;
         if (dynamic_cast<const TPivot*>(ent)) ++pivots;
         if (dynamic_cast<const TMesh*>(ent)) ++meshes;
-        if (ent->class_name == "Sprite") ++sprites;
+        if (dynamic_cast<const TSprite*>(ent)) ++sprites;
         if (ent->class_name == "Bone") ++bones;
     }
     Line(0, 120, "Entities: " + I(entities));
