@@ -194,6 +194,19 @@ void WriteWidgetTheme() {
                                 "LISTBOX_TEXT_DISABLED_COLOR_R = 30",
                                 "LISTBOX_TEXT_DISABLED_COLOR_G = 31",
                                 "LISTBOX_TEXT_DISABLED_COLOR_B = 32",
+                                "[GROUPBOX]",
+                                "GROUPBOX_TEXT_NORMAL_COLOR_R = 41",
+                                "GROUPBOX_TEXT_NORMAL_COLOR_G = 42",
+                                "GROUPBOX_TEXT_NORMAL_COLOR_B = 43",
+                                "GROUPBOX_TEXT_OVER_COLOR_R = 44",
+                                "GROUPBOX_TEXT_OVER_COLOR_G = 45",
+                                "GROUPBOX_TEXT_OVER_COLOR_B = 46",
+                                "GROUPBOX_TEXT_ACTIVE_COLOR_R = 47",
+                                "GROUPBOX_TEXT_ACTIVE_COLOR_G = 48",
+                                "GROUPBOX_TEXT_ACTIVE_COLOR_B = 49",
+                                "GROUPBOX_TEXT_DISABLED_COLOR_R = 50",
+                                "GROUPBOX_TEXT_DISABLED_COLOR_G = 51",
+                                "GROUPBOX_TEXT_DISABLED_COLOR_B = 52",
                             }));
     struct Grid {
         const char* file;
@@ -206,7 +219,11 @@ void WriteWidgetTheme() {
         {"radiobox.png", 1, 8, 12, 12},           {"hscrollbar_buttons.png", 4, 2, 16, 16},
         {"hscrollbar_bar.png", 14, 1, 8, 16},     {"vscrollbar_buttons.png", 4, 2, 16, 16},
         {"vscrollbar_bar.png", 1, 14, 16, 8},     {"listbox.png", 3, 6, 4, 4},
-        {"listbox_bar.png", 1, 4, 4, 4},
+        {"listbox_bar.png", 1, 4, 4, 4},          {"spinner.png", 4, 2, 16, 10},
+        {"combobox.png", 4, 1, 20, 20},           {"groupbox.png", 3, 6, 8, 8},
+        {"tabgroup_tab.png", 9, 1, 8, 20},        {"tabgroup_frame.png", 3, 6, 6, 6},
+        {"tabgroup_buttons.png", 4, 2, 16, 16},   {"progressbar_back.png", 3, 6, 4, 4},
+        {"progressbar_front.png", 2, 1, 4, 4},
     };
     int blue = 40;
     for (const Grid& g : grids) WriteGridPng(std::filesystem::path("theme") / g.file, g.columns, g.rows, g.cellWidth, g.cellHeight, blue += 10);
