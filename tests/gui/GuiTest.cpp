@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/DefaultFont.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -81,6 +82,15 @@ void GuiTest::Press(int button) { platform::InjectMouseButton(button, true); }
 void GuiTest::Release(int button) { platform::InjectMouseButton(button, false); }
 void GuiTest::KeyDown(int key) { platform::InjectKey(key, true); }
 void GuiTest::KeyUp(int key) { platform::InjectKey(key, false); }
+
+std::shared_ptr<platform::ImageFont> FontOfHeight(int height) {
+    for (int size = 4; size < 64; ++size) {
+        auto font = platform::ImageFont::LoadFromMemory(platform::defaultFontData, platform::defaultFontDataSize, size,
+                                                        platform::FontSmooth, "sized");
+        if (font && font->Height() == height) return font;
+    }
+    return nullptr;
+}
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gui/vv_TGadget.h"
 #include "gui/vv_TVelvarn.h"
 #include "platform/Draw2DState.h"
+#include "platform/ImageFont.h"
 #include "tests/support/GLWindowTest.h"
 #include "tests/support/TempAppFolder.h"
 
@@ -59,6 +61,9 @@ class GuiRenderTest : public testsupport::GLWindowTest {
   private:
     platform::Draw2DState saved_;
 };
+
+// A font of the built-in face whose line height is the given one, or none.
+std::shared_ptr<platform::ImageFont> FontOfHeight(int height);
 
 // The lines of a theme file, each followed by a line end.
 std::string Lines(const std::vector<std::string>& lines);

@@ -39,8 +39,15 @@ TEST_F(Comboboxes, ThePartsLieWhereTheButtonSizeSays) {
     EXPECT_EQ(combo->listbox->w, 200);
     EXPECT_EQ(combo->listbox->h, 80);
     EXPECT_EQ(combo->h, 20);
+    platform::Draw2DRecorder recorder;
     Frame();
     EXPECT_EQ(combo->ch, 100);
+    for (const auto& r : recorder.Records()) {
+        if (r.image == vv_TCombobox::imageButtons) {
+            EXPECT_EQ(r.x, 190);
+            EXPECT_EQ(r.y, 10);
+        }
+    }
     ClickButton();
     EXPECT_EQ(combo->listview, 1);
     EXPECT_EQ(combo->h, 100);
@@ -87,8 +94,13 @@ TEST_F(Comboboxes, AnItemClickClosesTheListAFrameLaterAndCopiesItsText) {
 
 TEST_F(Comboboxes, AClickElsewhereClosesTheListButNotOnItsOwnParts) {
     auto other = vv_CreateLabel("other", 400, 400, 50, 20, 1, nullptr);
+    for (int i = 0; i < 10; ++i) combo->addItem("more");  // enough rows for the bar to scroll
     ClickButton();
     ClickAt(50, 20);  // its own text box
+    EXPECT_EQ(combo->listview, 1);
+    const auto& bar = *combo->listbox->vScrollbar;
+    ClickAt(int(bar.x) + 8, int(bar.y) + 40);  // the list's scroll bar
+    EXPECT_EQ(vv_TVelvarn::ActiveGadget.get(), &bar);
     EXPECT_EQ(combo->listview, 1);
     ClickAt(420, 410);
     EXPECT_EQ(combo->listview, 0);

@@ -13,20 +13,11 @@ namespace {
 
 using platform::DrawOp;
 
-std::shared_ptr<platform::ImageFont> FontOfHeight(int height) {
-    for (int size = 4; size < 64; ++size) {
-        auto font = platform::ImageFont::LoadFromMemory(platform::defaultFontData, platform::defaultFontDataSize, size,
-                                                        platform::FontSmooth, "title");
-        if (font && font->Height() == height) return font;
-    }
-    return nullptr;
-}
-
 // Group box cells 8 x 8 (the fixture theme).
 class GroupBoxes : public guitest::ThemedGuiTest {};
 
 TEST_F(GroupBoxes, TheFrameLeavesAGapForTheTitle) {
-    auto font = FontOfHeight(14);
+    auto font = guitest::FontOfHeight(14);
     ASSERT_TRUE(font);
     vv_TVelvarn::gadgetDefaultFont_Normal = font;
     auto box = vv_CreateGroupbox("Options", 10, 20, 200, 100, nullptr);
@@ -64,7 +55,7 @@ TEST_F(GroupBoxes, TheFrameLeavesAGapForTheTitle) {
         }
         return out;
     };
-    auto odd = FontOfHeight(15);
+    auto odd = guitest::FontOfHeight(15);
     if (odd) {
         box->SetFont(odd, 12, 4);
         EXPECT_EQ(frameParts()[0].y, 27);  // 15 / 2 = 7 lower

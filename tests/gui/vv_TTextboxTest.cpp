@@ -211,6 +211,10 @@ TEST_F(TextBoxes, AClickFocusesTheBoxAndPlacesTheCaretByHalfCharacters) {
     EXPECT_EQ(box->carX, 1);
     clickAt(origin + a + a / 2 + 1);  // right half
     EXPECT_EQ(box->carX, 2);
+    if (a % 2 == 0) {
+        clickAt(origin + a + a / 2);  // exactly on the half of "b": a boundary pixel is outside, so after it
+        EXPECT_EQ(box->carX, 2);
+    }
     clickAt(origin - 2);  // left of the text: the end
     EXPECT_EQ(box->carX, 4);
     (void)other;
