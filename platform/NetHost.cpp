@@ -137,6 +137,9 @@ NetHost::~NetHost() {
         }
         peer->record_ = nullptr;
         peer->connected_ = false;
+        // A peer and its objects hold each other; the table lets them go.
+        for (auto& [id, object] : peer->objects_) object->closed_ = true;
+        peer->objects_.clear();
     }
     if (host_) enet_host_destroy(host_);
 }

@@ -305,4 +305,13 @@ TEST_F(NetOffline, ClosedPeerIsIgnoredAndItsObjectsCloseAtTheNextUpdate) {
     EXPECT_EQ(debugLines, std::vector<std::string>{"net: peer 127.0.0.1:4000 disconnected: unknown class"});
 }
 
+TEST_F(NetOffline, HostLetsGoOfItsPeersObjectsWhenItEnds) {
+    host->Deliver(*peer, CreateOne(1));
+    std::weak_ptr<NetObject> object = host->Objects(NetState::Created).at(0);
+    host->Update();
+    host.reset();
+    EXPECT_TRUE(object.expired()) << "a peer and its objects must not keep each other alive";
+    EXPECT_FALSE(peer->IsConnected());
+}
+
 }  // namespace
