@@ -18,7 +18,8 @@ using platform::FieldType;
 using platform::NetSlotType;
 
 bool Replicable(const FieldInfo& field) {
-    return field.Type() != FieldType::Other && field.Meta("NEXUM") != "0";
+    static const std::string key = "NEXUM";
+    return field.Type() != FieldType::Other && field.Meta(key) != "0";
 }
 
 NetSlotType SlotTypeOf(FieldType type) {
@@ -30,14 +31,39 @@ NetSlotType SlotTypeOf(FieldType type) {
     }
 }
 
-// Calls `visit(field, slot)` for each replicable field in field order, slot 1 upward, up to slot 31.
-template <class Visit>
-void ForEachSlotField(const platform::ClassInfo& cls, Visit visit) {
-    int slot = TNetGameObject::NGO_RESERVED_FIELDS;
+// A class's replicable fields in field order; the n-th goes to slot n, up to slot 31.
+std::vector<const FieldInfo*> SlotFields(const platform::ClassInfo& cls) {
+    std::vector<const FieldInfo*> fields;
     for (const FieldInfo* field : cls.Fields()) {
         if (!Replicable(*field)) continue;
-        if (!visit(*field, slot)) return;
-        if (++slot == platform::netSlotCount) return;
+        fields.push_back(field);
+        if (fields.size() == platform::netSlotCount - TNetGameObject::NGO_RESERVED_FIELDS) break;
+    }
+    return fields;
+}
+
+// While syncLocalObjects runs, each class's slot fields are worked out once. (Only for the length of
+// one call: a class registered again gets new fields.)
+struct SlotFieldCache {
+    bool active = false;
+    std::map<const platform::ClassInfo*, std::vector<const FieldInfo*>> byClass;
+} slotFieldCache;
+
+// Calls `visit(field, slot)` for each replicable field, slot 1 upward, until it gives false.
+template <class Visit>
+void ForEachSlotField(const platform::ClassInfo& cls, Visit visit) {
+    std::vector<const FieldInfo*> own;
+    const std::vector<const FieldInfo*>* fields = &own;
+    if (slotFieldCache.active) {
+        auto [it, added] = slotFieldCache.byClass.try_emplace(&cls);
+        if (added) it->second = SlotFields(cls);
+        fields = &it->second;
+    } else {
+        own = SlotFields(cls);
+    }
+    int slot = TNetGameObject::NGO_RESERVED_FIELDS;
+    for (const FieldInfo* field : *fields) {
+        if (!visit(*field, slot++)) return;
     }
 }
 
@@ -151,7 +177,10 @@ int TNetGameObject::syncRemoteObjects(platform::NetHost& host, const CreationCal
 int TNetGameObject::syncLocalObjects() {
     // A copy, so that an object may delete itself (or another) while the list is walked.
     const std::vector<std::shared_ptr<TNetGameObject>> objects(_ngoLocalObjs.begin(), _ngoLocalObjs.end());
+    slotFieldCache.active = true;
     for (const auto& object : objects) object->_updateLocalObjectFields();
+    slotFieldCache.active = false;
+    slotFieldCache.byClass.clear();
     return 0;
 }
 
