@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,14 +78,13 @@ void RegisterShips() {
     RegisterClass<TAbstractShip>("TAbstractShip").Base<TNetGameObject>();
 }
 
-class Replication : public ::testing::Test {
+// The layer's state put back around every test.
+class ReplicationState : public ::testing::Test {
   protected:
     void SetUp() override {
         InitNexumModule();
         RegisterShips();
         ResetNexumModule();
-        host = NetHost::Offline();
-        peer = host->AddVirtualPeer(0x0100007F, 4000);
         debugLines.clear();
         platform::SetDebugSink([this](const std::string& line) { debugLines.push_back(line); });
     }
@@ -92,200 +93,268 @@ class Replication : public ::testing::Test {
         ResetNexumModule();
     }
 
-    template <class T>
-    std::shared_ptr<T> Local(int automatic) {
-        auto object = std::make_shared<T>();
-        object->Init(*host, automatic);
-        return object;
-    }
-
-    // What the local objects changed, as the host would send it; gives the number of slots it sent.
-    std::uint64_t SyncAndSend() {
-        const std::uint64_t before = host->SendStats().slots;
-        TNetGameObject::syncLocalObjects();
-        host->Update();
-        return host->SendStats().slots - before;
-    }
-
-    void Deliver(const NetMessage& message) {
-        std::vector<std::uint8_t> bytes;
-        ASSERT_EQ(platform::EncodeNetMessage(message, bytes), platform::NetFault::None);
-        host->Deliver(*peer, bytes);
-    }
-
-    // One update's worth of the peer's messages, then the remote sync; gives the objects it created.
-    std::vector<std::shared_ptr<TNetGameObject>> Receive(const std::vector<NetMessage>& messages) {
-        host->Update();
-        for (const NetMessage& message : messages) Deliver(message);
-        std::vector<std::shared_ptr<TNetGameObject>> created;
-        TNetGameObject::syncRemoteObjects(*host, [&](const auto& object) { created.push_back(object); });
-        return created;
-    }
-
-    std::unique_ptr<NetHost> host;
-    std::shared_ptr<platform::NetPeer> peer;
     std::vector<std::string> debugLines;
 };
 
-NetMessage Create(std::uint32_t id, std::vector<platform::NetSlotEntry> slots) {
-    return {NetMessageKind::Create, id, std::move(slots)};
-}
-NetMessage Slots(std::uint32_t id, std::vector<platform::NetSlotEntry> slots) {
-    return {NetMessageKind::Slots, id, std::move(slots)};
-}
+// A sender and a receiver on 127.0.0.1 with ports the system picks, pumped a bounded number of rounds.
+class Replication : public ReplicationState {
+  protected:
+    static constexpr int maxRounds = 400;
+
+    void SetUp() override {
+        ReplicationState::SetUp();
+        receiver = NetHost::Listen("127.0.0.1", 0);
+        ASSERT_TRUE(receiver);
+        Connect();
+    }
+    void TearDown() override {
+        sender.reset();
+        receiver.reset();
+        ReplicationState::TearDown();
+    }
+
+    // A new sending host, connected.
+    void Connect() {
+        sender = NetHost::Client();
+        ASSERT_TRUE(sender->Connect("127.0.0.1", receiver->Port()));
+        ASSERT_TRUE(PumpUntil([&] { return sender->Peers().size() == 1 && receiver->Peers().size() == 1; }));
+        senderPeerOnReceiver = receiver->Peers()[0];
+    }
+
+    // One round: local sync and update on the sender, update and remote sync on the receiver.
+    void Round() {
+        TNetGameObject::syncLocalObjects();
+        if (sender) sender->Update();
+        receiver->Update();
+        TNetGameObject::syncRemoteObjects(*receiver, [&](const auto& object) { received.push_back(object); });
+    }
+    bool PumpUntil(const std::function<bool()>& done, int rounds = maxRounds) {
+        for (int round = 0; round < rounds; ++round) {
+            Round();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    // Rounds enough for anything sent to have arrived.
+    void Settle() { PumpUntil([] { return false; }, 30); }
+
+    template <class T>
+    std::shared_ptr<T> Local(int automatic) {
+        auto object = std::make_shared<T>();
+        object->Init(*sender, automatic);
+        return object;
+    }
+    // The receiver's copy of the next object to arrive.
+    template <class T>
+    T& Replica() {
+        const std::size_t before = received.size();
+        EXPECT_TRUE(PumpUntil([&] { return received.size() > before; }));
+        if (received.size() <= before) throw std::runtime_error("nothing arrived");
+        auto* replica = dynamic_cast<T*>(received.back().get());
+        if (!replica) throw std::runtime_error("the replica is of another class");
+        return *replica;
+    }
+    std::uint64_t SlotsSent() const { return sender->SendStats().slots; }
+    bool SenderDropped() const { return !senderPeerOnReceiver->IsConnected() && sender->Peers().empty(); }
+    static int RemoteMapped() {
+        int count = 0;
+        for (const auto& [net, object] : TNetGameObject::_ngoMap) count += net->IsLocal() ? 0 : 1;
+        return count;
+    }
+
+    std::unique_ptr<NetHost> receiver;
+    std::unique_ptr<NetHost> sender;
+    std::shared_ptr<platform::NetPeer> senderPeerOnReceiver;
+    std::vector<std::shared_ptr<TNetGameObject>> received;
+};
 
 TEST_F(Replication, ReplicableFieldsTakeSlotsInOrderAfterTheClassName) {
     auto ship = Local<TShip>(1);
     ship->hull = 7;
+    ship->secret = 77;
+    ship->mass = 9.0;
     ship->speed = -0.0f;
     ship->name = "Aurora";
-    EXPECT_EQ(SyncAndSend(), 4u);
-    const auto& net = *ship->_gnetObject;
+    EXPECT_EQ(TNetGameObject::_ngoLocalObjs.front(), ship);
+    EXPECT_EQ(TNetGameObject::_ngoMap.at(ship->_gnetObject.get()), ship);
+    const TShip& copy = Replica<TShip>();
+    const auto& net = *copy._gnetObject;
     EXPECT_EQ(net.GetText(0), "TShip");
     EXPECT_EQ(net.GetInt(1), 7);
     EXPECT_EQ(net.SlotType(2), NetSlotType::Float);
-    EXPECT_TRUE(std::signbit(net.GetFloat(2)));
     EXPECT_EQ(net.GetText(3), "Aurora");
     EXPECT_EQ(net.SlotType(4), NetSlotType::None);
-    EXPECT_EQ(TNetGameObject::_ngoLocalObjs.front(), ship);
-    EXPECT_EQ(TNetGameObject::_ngoMap.at(ship->_gnetObject.get()), ship);
+    EXPECT_EQ(copy.hull, 7);
+    EXPECT_TRUE(std::signbit(copy.speed));
+    EXPECT_EQ(copy.name, "Aurora");
+    EXPECT_EQ(copy.secret, 5) << "marked NEXUM 0";
+    EXPECT_EQ(copy.mass, 2.0) << "a double has no slot";
+    EXPECT_EQ(SlotsSent(), 4u);
 }
 
 TEST_F(Replication, BaseClassFieldsComeFirstOverThreeLevels) {
     auto leaf = Local<TLeafShip>(1);
-    SyncAndSend();
-    const auto& net = *leaf->_gnetObject;
-    EXPECT_EQ(net.GetText(0), "TLeafShip");
-    EXPECT_EQ(net.GetInt(1), 1);
-    EXPECT_EQ(net.GetFloat(2), 2.0f);
-    EXPECT_EQ(net.GetText(3), "three");
+    leaf->a = 10;
+    leaf->b = 20.0f;
+    leaf->c = "thirty";
+    const TLeafShip& copy = Replica<TLeafShip>();
+    const auto& net = *copy._gnetObject;
+    EXPECT_EQ(net.GetInt(1), 10);
+    EXPECT_EQ(net.GetFloat(2), 20.0f);
+    EXPECT_EQ(net.GetText(3), "thirty");
+    EXPECT_EQ(copy.a, 10);
+    EXPECT_EQ(copy.b, 20.0f);
+    EXPECT_EQ(copy.c, "thirty");
 }
 
 TEST_F(Replication, WithoutAutomaticAChangeGoesOnlyAfterModified) {
     auto ship = Local<TShip>(0);
-    EXPECT_EQ(SyncAndSend(), 1u) << "only the class name";
-    ship->modified = 1;
-    EXPECT_EQ(SyncAndSend(), 3u);
-    EXPECT_EQ(ship->modified, 0);
+    TShip& copy = Replica<TShip>();
+    EXPECT_EQ(SlotsSent(), 1u) << "only the class name";
     ship->hull = 8;
-    EXPECT_EQ(SyncAndSend(), 0u);
-    EXPECT_EQ(ship->_gnetObject->GetInt(1), 100);
+    Settle();
+    EXPECT_EQ(copy.hull, 100);
     ship->modified = 1;
-    EXPECT_EQ(SyncAndSend(), 1u);
-    EXPECT_EQ(ship->_gnetObject->GetInt(1), 8);
+    ASSERT_TRUE(PumpUntil([&] { return copy.hull == 8; }));
+    EXPECT_EQ(ship->modified, 0);
+    EXPECT_EQ(SlotsSent(), 4u);
 }
 
 TEST_F(Replication, FieldChangedAndChangedBackIsNotSentAgain) {
     auto ship = Local<TShip>(1);
-    SyncAndSend();
+    TShip& copy = Replica<TShip>();
+    const std::uint64_t first = SlotsSent();
     ship->hull = 1;
     ship->name = "changed";
     ship->hull = 100;
     ship->name = "unnamed";
-    EXPECT_EQ(SyncAndSend(), 0u);
     ship->secret = 99;
     ship->mass = 3.0;
-    EXPECT_EQ(SyncAndSend(), 0u) << "fields off the wire";
+    Settle();
+    EXPECT_EQ(SlotsSent(), first);
     ship->name = "";
-    EXPECT_EQ(SyncAndSend(), 1u) << "the empty text is a change too";
+    ASSERT_TRUE(PumpUntil([&] { return copy.name.empty(); })) << "the empty text is a change too";
+    EXPECT_EQ(SlotsSent(), first + 1);
 }
 
 TEST_F(Replication, TheThirtySecondReplicableFieldIsNeverSentOrReceived) {
     auto wide = Local<TWideShip>(1);
+    wide->f1 = 1;
     wide->f31 = 31;
     wide->f32 = 32;
-    EXPECT_EQ(SyncAndSend(), 32u);
-    EXPECT_EQ(wide->_gnetObject->GetInt(31), 31);
-
-    std::vector<platform::NetSlotEntry> slots{{0, NetValue::Text("TWideShip")}};
-    for (int slot = 1; slot < 32; ++slot) slots.push_back({slot, NetValue::Int(1000 + slot)});
-    const auto created = Receive({Create(1, slots)});
-    ASSERT_EQ(created.size(), 1u);
-    const auto& remote = static_cast<TWideShip&>(*created[0]);
-    EXPECT_EQ(remote.f1, 1001);
-    EXPECT_EQ(remote.f31, 1031);
-    EXPECT_EQ(remote.f32, 0);
+    const TWideShip& copy = Replica<TWideShip>();
+    EXPECT_EQ(SlotsSent(), 32u);
+    EXPECT_EQ(copy.f1, 1);
+    EXPECT_EQ(copy.f31, 31);
+    EXPECT_EQ(copy.f32, 0);
 }
 
-TEST_F(Replication, RemoteObjectIsCreatedWithItsFieldsFromTheSlots) {
-    const auto created = Receive({Create(1, {{0, NetValue::Text("tSHIP")}, {1, NetValue::Int(-3)},
-                                             {3, NetValue::Text("Borealis")}})});
-    ASSERT_EQ(created.size(), 1u);
-    auto* ship = dynamic_cast<TShip*>(created[0].get());
-    ASSERT_NE(ship, nullptr) << "the class name in other letter case is found";
-    EXPECT_EQ(ship->hull, -3);
-    EXPECT_EQ(ship->speed, 1.5f) << "an unset slot leaves its field as it is";
-    EXPECT_EQ(ship->name, "Borealis");
-    EXPECT_EQ(ship->secret, 5);
-    EXPECT_TRUE(TNetGameObject::_ngoLocalObjs.empty());
-    EXPECT_EQ(TNetGameObject::_ngoMap.size(), 1u);
-    EXPECT_EQ(ship->_typeID, nullptr);
-    EXPECT_EQ(ship->_host, nullptr);
-
-    Receive({Slots(1, {{2, NetValue::Float(4.25f)}})});
-    EXPECT_EQ(ship->speed, 4.25f);
-    EXPECT_EQ(ship->hull, -3);
+TEST_F(Replication, ClassNameInOtherLetterCaseIsFound) {
+    auto net = sender->CreateObject();
+    net->SetText(0, "tSHIP");
+    net->SetInt(1, -3);
+    const TShip& copy = Replica<TShip>();
+    EXPECT_EQ(copy.hull, -3);
+    EXPECT_EQ(copy.speed, 1.5f) << "an unset slot leaves its field as it is";
+    EXPECT_EQ(copy._typeID, nullptr);
+    EXPECT_EQ(copy._host, nullptr);
+    EXPECT_EQ(RemoteMapped(), 1);
 }
 
-TEST_F(Replication, PeerNamingAClassItMayNotHaveIsClosedAndNothingIsCreated) {
+TEST_F(Replication, PeerNamingAClassItMayNotHaveIsDroppedWithNoCallback) {
     struct Row {
         const char* name;
-        std::vector<platform::NetSlotEntry> slots;
+        std::function<void(platform::NetObject&)> fill;
         const char* reason;
     };
     const Row rows[] = {
-        {"unregistered", {{0, NetValue::Text("TNoSuchShip")}}, "unknown class \"TNoSuchShip\""},
-        {"outside the family", {{0, NetValue::Text("TOutsider")}}, "not a replicated class"},
-        {"not creatable", {{0, NetValue::Text("TAbstractShip")}}, "cannot be created"},
-        {"no class name", {{1, NetValue::Int(1)}}, "no class name in slot 0"},
-        {"class name not a text", {{0, NetValue::Int(1)}}, "no class name in slot 0"},
+        {"unregistered", [](auto& o) { o.SetText(0, "TNoSuchShip"); }, "unknown class \"TNoSuchShip\""},
+        {"outside the family", [](auto& o) { o.SetText(0, "TOutsider"); }, "not a replicated class"},
+        {"not creatable", [](auto& o) { o.SetText(0, "TAbstractShip"); }, "cannot be created"},
+        {"no class name", [](auto& o) { o.SetInt(1, 1); }, "no class name in slot 0"},
+        {"class name not a text", [](auto& o) { o.SetInt(0, 1); }, "no class name in slot 0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TearDown();
-        SetUp();
-        EXPECT_TRUE(Receive({Create(1, row.slots), Create(2, {{0, NetValue::Text("TShip")}})}).empty());
-        EXPECT_FALSE(peer->IsConnected());
-        EXPECT_TRUE(TNetGameObject::_ngoMap.empty());
-        ASSERT_EQ(debugLines.size(), 1u) << debugLines.back();
+        if (!sender->Peers().size()) Connect();
+        debugLines.clear();
+        row.fill(*sender->CreateObject());
+        ASSERT_TRUE(PumpUntil([&] { return SenderDropped(); }));
+        EXPECT_TRUE(received.empty());
+        EXPECT_EQ(RemoteMapped(), 0);
+        ASSERT_EQ(debugLines.size(), 1u);
         EXPECT_NE(debugLines[0].find(row.reason), std::string::npos) << debugLines[0];
-        EXPECT_NE(debugLines[0].find("127.0.0.1:4000"), std::string::npos) << debugLines[0];
+        EXPECT_NE(debugLines[0].find("127.0.0.1:" + std::to_string(sender->Port())), std::string::npos)
+            << debugLines[0];
     }
 }
 
-TEST_F(Replication, MistypedSlotClosesThePeerAndLeavesTheField) {
-    const auto created = Receive({Create(1, {{0, NetValue::Text("TShip")}})});
-    ASSERT_EQ(created.size(), 1u);
-    auto& ship = static_cast<TShip&>(*created[0]);
-    Receive({Slots(1, {{1, NetValue::Float(9.0f)}, {3, NetValue::Text("late")}})});
-    EXPECT_EQ(ship.hull, 100);
-    EXPECT_FALSE(peer->IsConnected());
+TEST_F(Replication, MistypedSlotDropsThePeerAndLeavesTheField) {
+    auto net = sender->CreateObject();
+    net->SetText(0, "TShip");
+    TShip& copy = Replica<TShip>();
+    net->SetFloat(1, 9.0f);
+    ASSERT_TRUE(PumpUntil([&] { return SenderDropped(); }));
+    EXPECT_EQ(copy.hull, 100);
     ASSERT_EQ(debugLines.size(), 1u);
     EXPECT_NE(debugLines[0].find("slot 1 does not match field hull"), std::string::npos) << debugLines[0];
-    // Its objects close at the next update.
-    Receive({});
-    EXPECT_EQ(ship.deleted, 1);
-    EXPECT_TRUE(TNetGameObject::_ngoMap.empty());
+    ASSERT_TRUE(PumpUntil([&] { return copy.deleted == 1; })) << "its objects close at the next update";
+    EXPECT_EQ(RemoteMapped(), 0);
 }
 
 TEST_F(Replication, ClosedObjectIsMarkedDeletedAndLeavesTheMap) {
-    auto created = Receive({Create(1, {{0, NetValue::Text("TShip")}})});
-    ASSERT_EQ(created.size(), 1u);
-    Receive({{NetMessageKind::Close, 1, {}}});
-    EXPECT_EQ(created[0]->deleted, 1);
-    EXPECT_TRUE(TNetGameObject::_ngoMap.empty());
-    // Created and closed within one update: never mapped, no callback.
-    EXPECT_TRUE(Receive({Create(2, {{0, NetValue::Text("TShip")}}), {NetMessageKind::Close, 2, {}}}).empty());
+    auto ship = Local<TShip>(1);
+    TShip& copy = Replica<TShip>();
+    EXPECT_EQ(RemoteMapped(), 1);
+    ship->deleteLocal();
+    ASSERT_TRUE(PumpUntil([&] { return copy.deleted == 1; }));
+    EXPECT_EQ(RemoteMapped(), 0);
     EXPECT_TRUE(TNetGameObject::_ngoMap.empty());
 }
 
-TEST_F(Replication, DeleteLocalUnbindsClosesAndStopsSynchronising) {
+TEST_F(Replication, ReplicaNamesTheSendersAddressAndALocalObjectNone) {
+    auto ship = Local<TShip>(1);
+    TShip& copy = Replica<TShip>();
+    EXPECT_EQ(copy.Ip(), "127.0.0.1");
+    EXPECT_NE(copy._gnetObject->Owner()->Record(), nullptr) << "read from ENet's record";
+    EXPECT_NE(sender->Port(), 0);
+    EXPECT_EQ(copy.Port(), sender->Port());
+    EXPECT_EQ(ship->Ip(), "0.0.0.0");
+    EXPECT_EQ(ship->Port(), 0);
+    TShip loose;
+    EXPECT_EQ(loose.Ip(), "0.0.0.0");
+    EXPECT_EQ(loose.Port(), 0);
+    // The sender gone, its address is still known.
+    sender.reset();
+    ASSERT_TRUE(PumpUntil([&] { return copy.deleted == 1; }));
+    EXPECT_EQ(copy._gnetObject->Owner()->Record(), nullptr);
+    EXPECT_EQ(copy.Ip(), "127.0.0.1");
+}
+
+TEST_F(Replication, TextOverTheLimitIsNotSentAndTriedAgain) {
+    auto ship = Local<TShip>(1);
+    ship->name = std::string(platform::netMaxText + 1, 'x');
+    TShip& copy = Replica<TShip>();
+    EXPECT_EQ(copy.name, "unnamed");
+    EXPECT_EQ(ship->_crcFields[2], 0);
+    ASSERT_FALSE(debugLines.empty());
+    EXPECT_NE(debugLines[0].find("name of TShip"), std::string::npos) << debugLines[0];
+    ship->name.pop_back();
+    ASSERT_TRUE(PumpUntil([&] { return copy.name.size() == platform::netMaxText; }));
+}
+
+using ReplicationLocal = ReplicationState;
+
+TEST_F(ReplicationLocal, DeleteLocalUnbindsClosesAndStopsSynchronising) {
     auto loose = std::make_shared<TShip>();
     EXPECT_EQ(loose->deleteLocal(), 0);
     EXPECT_EQ(loose->deleted, 1);
 
-    auto ship = Local<TShip>(1);
-    SyncAndSend();
+    auto host = NetHost::Offline();
+    auto ship = std::make_shared<TShip>();
+    ship->Init(*host, 1);
+    TNetGameObject::syncLocalObjects();
     auto net = ship->_gnetObject;
     ship->deleteLocal();
     EXPECT_EQ(ship->deleted, 1);
@@ -297,17 +366,14 @@ TEST_F(Replication, DeleteLocalUnbindsClosesAndStopsSynchronising) {
     EXPECT_EQ(net->GetInt(1), 100);
 }
 
-TEST_F(Replication, TextOverTheLimitIsNotSentAndTriedAgain) {
-    auto ship = Local<TShip>(1);
-    ship->name = std::string(platform::netMaxText + 1, 'x');
-    EXPECT_EQ(SyncAndSend(), 3u);
-    EXPECT_EQ(ship->_gnetObject->GetText(3), "");
-    EXPECT_EQ(ship->_crcFields[2], 0);
-    ASSERT_EQ(debugLines.size(), 1u);
-    EXPECT_NE(debugLines[0].find("name of TShip"), std::string::npos) << debugLines[0];
-    ship->name.pop_back();
-    EXPECT_EQ(SyncAndSend(), 1u);
-    EXPECT_EQ(ship->_gnetObject->GetText(3).size(), platform::netMaxText);
+TEST_F(ReplicationLocal, SecondInitKeepsTheFirstBinding) {
+    auto host = NetHost::Offline();
+    auto ship = std::make_shared<TShip>();
+    ship->Init(*host, 0);
+    auto net = ship->_gnetObject;
+    ship->Init(*host, 1);
+    EXPECT_EQ(ship->_gnetObject, net);
+    EXPECT_EQ(TNetGameObject::_ngoLocalObjs.size(), 1u);
 }
 
 TEST(NetGameObjectAddress, PeerRecordGivesTheFirstAddressByteMostSignificant) {
@@ -320,44 +386,9 @@ TEST(NetGameObjectAddress, PeerRecordGivesTheFirstAddressByteMostSignificant) {
     EXPECT_EQ(TNetGameObject::_enet_peer_address(&record, host, port), 0);
     EXPECT_EQ(host, 0x7F010203);
     EXPECT_EQ(port, 4321);
-}
-
-TEST_F(Replication, LocalOrUnboundObjectHasNoPeerAddress) {
-    auto ship = Local<TShip>(1);
-    EXPECT_EQ(ship->Ip(), "0.0.0.0");
-    EXPECT_EQ(ship->Port(), 0);
-    TShip loose;
-    EXPECT_EQ(loose.Ip(), "0.0.0.0");
-}
-
-// Two hosts on 127.0.0.1 with ports the system picks.
-TEST_F(Replication, ObjectCrossesTheLoopbackAndNamesItsSender) {
-    auto server = NetHost::Listen("127.0.0.1", 0);
-    auto client = NetHost::Client();
-    ASSERT_TRUE(server && client);
-    ASSERT_TRUE(client->Connect("127.0.0.1", server->Port()));
-    auto ship = std::make_shared<TShip>();
-    ship->Init(*client, 1);
-    ship->hull = 42;
-    ship->speed = 0.25f;
-    ship->name = "Vela";
-    std::vector<std::shared_ptr<TNetGameObject>> received;
-    for (int round = 0; round < 400 && (received.empty() || received[0]->Port() == 0); ++round) {
-        TNetGameObject::syncLocalObjects();
-        client->Update();
-        server->Update();
-        TNetGameObject::syncRemoteObjects(*server, [&](const auto& object) { received.push_back(object); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(received.size(), 1u);
-    const auto& copy = static_cast<TShip&>(*received[0]);
-    EXPECT_EQ(copy.hull, 42);
-    EXPECT_EQ(copy.speed, 0.25f);
-    EXPECT_EQ(copy.name, "Vela");
-    EXPECT_EQ(copy.secret, 5);
-    EXPECT_EQ(received[0]->Ip(), "127.0.0.1");
-    EXPECT_EQ(received[0]->Port(), client->Port());
-    EXPECT_NE(client->Port(), 0);
+    EXPECT_EQ(TNetGameObject::_enet_peer_address(nullptr, host, port), 0);
+    EXPECT_EQ(host, 0);
+    EXPECT_EQ(port, 0);
 }
 
 }  // namespace
