@@ -93,7 +93,8 @@ class NetPeer : public std::enable_shared_from_this<NetPeer> {
     std::map<std::uint32_t, std::shared_ptr<NetObject>> objects_;
 };
 
-// Counts of what a host has sent, for statistics.
+// What a host's updates have broadcast (every connected peer is sent the same), for statistics: whole
+// messages, slot values and bytes.
 struct NetSendStats {
     std::uint64_t messages = 0;
     std::uint64_t slots = 0;

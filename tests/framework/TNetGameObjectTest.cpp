@@ -376,6 +376,21 @@ TEST_F(ReplicationLocal, SecondInitKeepsTheFirstBinding) {
     EXPECT_EQ(TNetGameObject::_ngoLocalObjs.size(), 1u);
 }
 
+TEST_F(ReplicationLocal, ClassIsRegisteredCreatableWithItsFlagsOffTheWire) {
+    const platform::ClassInfo* cls = platform::FindClass("tnetgameobject");
+    ASSERT_NE(cls, nullptr);
+    EXPECT_TRUE(cls->CanCreate());
+    std::vector<std::string> names;
+    for (const platform::FieldInfo* field : cls->Fields()) {
+        names.push_back(field->Name());
+        const bool flag = field->Name() == "deleted" || field->Name() == "automatic" || field->Name() == "modified";
+        EXPECT_EQ(field->Meta("NEXUM"), flag ? "0" : "") << field->Name();
+        EXPECT_EQ(field->Type() == platform::FieldType::Int, flag) << field->Name();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"_gnetObject", "deleted", "automatic", "modified", "_typeID", "_host",
+                                               "_crcFields"}));
+}
+
 TEST(NetGameObjectAddress, PeerRecordGivesTheFirstAddressByteMostSignificant) {
     ENetPeer record{};
     const std::uint8_t bytes[4] = {127, 1, 2, 3};
