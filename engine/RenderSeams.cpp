@@ -3,7 +3,3 @@
 #include "engine/TGlobal.h"
 
 void AnimateKeyFrames(TEntity*, float) {}
-
-void AnimateMD2Frames(TEntity*) {}
-
-int TGlobal::UpdateSprites(TCamera*, std::list<TMesh*>&) { return 0; }
