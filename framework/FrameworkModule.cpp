@@ -13,7 +13,9 @@
 #include "framework/TGameStateAnimator.h"
 #include "framework/TGameStateTimeoutAnimator.h"
 #include "framework/TGameView.h"
+#include "framework/TMovableGameObject.h"
 #include "framework/TMovableGameObjectController.h"
+#include "framework/TNodeGameObject.h"
 #include "framework/TPlayerGameObject.h"
 #include "framework/TSoundResource.h"
 #include "framework/TGameState.h"
@@ -82,7 +84,16 @@ void RegisterFrameworkClasses() {
         .Creatable()
         .Field("avatar", &TPlayerGameObject::avatar)
         .Field("controller", &TPlayerGameObject::controller);
-    // Next in order, with the scene: TNodeGameObject, TMovableGameObject, TMeshSequenceAnimator.
+    RegisterClass<TNodeGameObject>("TNodeGameObject")
+        .Base<TGameObject>()
+        .Creatable()
+        .Field("_visible", &TNodeGameObject::_visible);
+    RegisterClass<TMovableGameObject>("TMovableGameObject")
+        .Base<TNodeGameObject>()
+        .Creatable()
+        .Field("baseMoveSpeed", &TMovableGameObject::baseMoveSpeed)
+        .Field("baseTurnSpeed", &TMovableGameObject::baseTurnSpeed);
+    // Next in order, with the mesh sequences: TMeshSequenceAnimator.
     RegisterClass<TMovableGameObjectController>("TMovableGameObjectController")
         .Base<TGameObject>()
         .Creatable()
