@@ -13,6 +13,7 @@
 #include "framework/TGameStateAnimator.h"
 #include "framework/TGameStateTimeoutAnimator.h"
 #include "framework/TGameView.h"
+#include "framework/TMeshSequenceAnimator.h"
 #include "framework/TMovableGameObject.h"
 #include "framework/TMovableGameObjectController.h"
 #include "framework/TNodeGameObject.h"
@@ -93,7 +94,15 @@ void RegisterFrameworkClasses() {
         .Creatable()
         .Field("baseMoveSpeed", &TMovableGameObject::baseMoveSpeed)
         .Field("baseTurnSpeed", &TMovableGameObject::baseTurnSpeed);
-    // Next in order, with the mesh sequences: TMeshSequenceAnimator.
+    RegisterClass<TMeshSequenceAnimator>("TMeshSequenceAnimator")
+        .Base<TGameObjectAnimator>()
+        .Creatable()
+        .Field("anim_speed", &TMeshSequenceAnimator::anim_speed)
+        .Field("current_anim", &TMeshSequenceAnimator::current_anim)
+        .Field("current_anim_start", &TMeshSequenceAnimator::current_anim_start)
+        .Field("anim_count", &TMeshSequenceAnimator::anim_count)
+        .Field("anim_direction", &TMeshSequenceAnimator::anim_direction)
+        .Field("prev_anim", &TMeshSequenceAnimator::prev_anim);
     RegisterClass<TMovableGameObjectController>("TMovableGameObjectController")
         .Base<TGameObject>()
         .Creatable()
