@@ -12,7 +12,11 @@
 #include "framework/TGameResource.h"
 #include "framework/TGameStateAnimator.h"
 #include "framework/TGameStateTimeoutAnimator.h"
+#include "framework/TFreeCameraGameView.h"
 #include "framework/TGameView.h"
+#include "framework/TOrthogonalGameView.h"
+#include "framework/TSplitView.h"
+#include "framework/T_MouseLook.h"
 #include "framework/TMeshSequenceAnimator.h"
 #include "framework/TMovableGameObject.h"
 #include "framework/TMovableGameObjectController.h"
@@ -58,8 +62,14 @@ void RegisterFrameworkClasses() {
         .Field("framedelay", &TFramerate::framedelay)
         .Field("oldtargetfps", &TFramerate::oldtargetfps)
         .Field("paused", &TFramerate::paused);
-    RegisterClass<TGameView>("TGameView").Base<TGameObjectBase>().Creatable();
-    // Next in order, with the scene: TFreeCameraGameView, TSplitView, TOrthogonalGameView.
+    RegisterClass<TGameView>("TGameView")
+        .Base<TGameObjectBase>()
+        .Creatable()
+        .Field("bClsBackBuffer", &TGameView::bClsBackBuffer)
+        .Field("bClsZBuffer", &TGameView::bClsZBuffer);
+    RegisterClass<TFreeCameraGameView>("TFreeCameraGameView").Base<TGameView>().Creatable();
+    RegisterClass<TSplitView>("TSplitView").Base<TGameView>().Creatable();
+    RegisterClass<TOrthogonalGameView>("TOrthogonalGameView").Base<TGameView>().Creatable();
     RegisterClass<TGameResource>("TGameResource").Base<TGameBase>().Creatable().Field("res_type",
                                                                                       &TGameResource::res_type);
     RegisterClass<TColorResource>("TColorResource").Base<TGameResource>().Creatable();
@@ -108,7 +118,14 @@ void RegisterFrameworkClasses() {
         .Creatable()
         .Field("target_key", &TMovableGameObjectController::target_key);
     RegisterClass<TCollisionManager>("TCollisionManager").Base<TGameStateAnimator>().Creatable();
-    // Next in order, with the scene: T_MouseLook.
+    RegisterClass<T_MouseLook>("T_MouseLook")
+        .Creatable()
+        .Field("resetX", &T_MouseLook::resetX)
+        .Field("resetY", &T_MouseLook::resetY)
+        .Field("speedX", &T_MouseLook::speedX)
+        .Field("speedY", &T_MouseLook::speedY)
+        .Field("pitch", &T_MouseLook::pitch)
+        .Field("yaw", &T_MouseLook::yaw);
     RegisterClass<TGameBase>("TGameBase").Creatable();
     // The replication layer's classes (TCrc32, TNetGameObject) are registered by its own module start-up.
 }
