@@ -201,6 +201,11 @@ class TEntity {
     // program ends. NOTE: the end of the program also deletes every entity still alive, so code that runs
     // in static destructors must not touch entities.
     static void DeleteFreed();
+    // Adds the entity to the list of its collision_type (1-99) and, when pick_mode is not 0, to the
+    // pickable list; the collision and pick settings call it after changing those fields.
+    void JoinSettingLists();
+    // Frees under way (a free walks its subtree); deleting waits until it is back at 0.
+    static int free_depth;
 
   protected:
     // What every creating operation does with its new entity: attaches it to the parent (none: a root),

@@ -30,11 +30,15 @@ void TEntity::LeaveLists() {
     if (parent) RemoveFirst(parent->child_list, this);
 }
 
+void TEntity::JoinSettingLists() {
+    if (auto* list = CollisionList(collision_type)) list->push_back(this);
+    if (pick_mode != 0) TPick::ent_list.push_back(this);
+}
+
 int TEntity::FreeEntity() {
-    static int depth = 0;
     // Deleting waits until no free is under way, so that overrides still finishing can use their entity.
-    if (depth == 0) DeleteFreed();
-    ++depth;
+    if (free_depth == 0) DeleteFreed();
+    ++free_depth;
     LeaveLists();
     parent = nullptr;
     brush.reset();
@@ -42,7 +46,7 @@ int TEntity::FreeEntity() {
     // Each child leaves child_list as it is freed, so walk a copy.
     const std::list<TEntity*> children = child_list;
     for (TEntity* child : children) child->FreeEntity();
-    --depth;
+    --free_depth;
     freed.push_back(this);
     return 0;
 }
@@ -177,11 +181,9 @@ void TEntity::CopyInto(TEntity* copy, TEntity* newParent) const {
     for (TEntity* child : child_list) child->CopyEntity(copy);
     copy->AddParent(newParent);
     copy->EntityListAdd(entity_list);
-    if (auto* list = CollisionList(collision_type)) {
-        copy->collision_type = collision_type;
-        list->push_back(copy);
-    }
-    if (pick_mode != 0) TPick::ent_list.push_back(copy);
+    if (CollisionList(collision_type)) copy->collision_type = collision_type;
+    copy->pick_mode = pick_mode;
+    copy->JoinSettingLists();
     copy->px = px, copy->py = py, copy->pz = pz;
     copy->sx = sx, copy->sy = sy, copy->sz = sz;
     copy->rx = rx, copy->ry = ry, copy->rz = rz;
@@ -193,7 +195,6 @@ void TEntity::CopyInto(TEntity* copy, TEntity* newParent) const {
     copy->radius_x = radius_x, copy->radius_y = radius_y;
     copy->box_x = box_x, copy->box_y = box_y, copy->box_z = box_z;
     copy->box_w = box_w, copy->box_h = box_h, copy->box_d = box_d;
-    copy->pick_mode = pick_mode;
     copy->obscurer = obscurer;
     copy->hide = 0;
     // The children were copied before the copy had its place; this gives the whole copied subtree the

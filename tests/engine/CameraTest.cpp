@@ -170,7 +170,7 @@ TEST_F(CameraScene, NewGraphicsSizeLeavesExistingViewportsAlone) {
 TEST_F(CameraScene, CopyKeepsTheCollisionTypeAndItsList) {
     TCamera* cam = CreateCamera(nullptr);
     cam->collision_type = 4;
-    TCollisionPair::ent_lists[4].push_back(cam);
+    cam->JoinSettingLists();
     auto* copy = static_cast<TCamera*>(CopyEntity(cam, nullptr));
     EXPECT_EQ(copy->collision_type, 4);
     EXPECT_EQ(TCollisionPair::ent_lists[4].back(), copy);

@@ -57,7 +57,7 @@ inline std::array<GLint, 5> StackDepths() {
     return d;
 }
 
-// The 800x600 window with the engine's 3D state set up; the world is cleared after each test.
+// The 800x600 window with the engine's 3D state set up; the engine is reset after each test.
 class EngineWindow : public testsupport::GLWindowTest {
   protected:
     void SetUp() override {
@@ -66,11 +66,8 @@ class EngineWindow : public testsupport::GLWindowTest {
         Graphics3D(800, 600, 0, 2, 60);
     }
 
-    void TearDown() override {
-        ClearWorld(1, 1, 1);
-        AntiAlias(0);
-        AmbientLight(127.5f, 127.5f, 127.5f);
-    }
+    // While the context is current: the meshes' buffers go with it.
+    void TearDown() override { ResetEngineModule(); }
 };
 
 // Each test builds a tiny scene and reads pixels.

@@ -17,9 +17,8 @@ TEST_F(FreeFromEveryList, FreeingASubtreeTakesItsCamerasAndLightsOutOfTheirLists
     TLight* light = CreateLight(2, camera);
     TMesh* mesh = CreateMesh(light);
     mesh->collision_type = 4;
-    TCollisionPair::ent_lists[4].push_back(mesh);
     mesh->pick_mode = 2;
-    TPick::ent_list.push_back(mesh);
+    mesh->JoinSettingLists();
     ASSERT_EQ(TCamera::cam_list.size(), 2u);
     ASSERT_EQ(TLight::light_list.size(), 2u);
     FreeEntity(top);

@@ -115,9 +115,9 @@ TEST_F(WorldClearing, ClearWorldFreesEveryEntityAndForgetsThePick) {
     Pivot(child, "grandchild");
     TPivot* other = Pivot(nullptr, "other");
     other->collision_type = 9;
-    TCollisionPair::ent_lists[9].push_back(other);
+    other->JoinSettingLists();
     child->pick_mode = 1;
-    TPick::ent_list.push_back(child);
+    child->JoinSettingLists();
     TPick::picked_ent = child;
     AmbientLight(10, 20, 30);
     AntiAlias(3);

@@ -63,10 +63,9 @@ class PivotCopy : public SceneTest {
         source->order = 4;
         source->HideEntity();
         source->collision_type = 5;
-        TCollisionPair::ent_lists[5].push_back(source);
         source->pick_mode = 2;
         source->obscurer = 1;
-        TPick::ent_list.push_back(source);
+        source->JoinSettingLists();
         source->radius_x = 3;
         source->box_w = 7;
         source->qw = 0.5f;

@@ -1,0 +1,21 @@
+#include "platform/PlatformModule.h"
+
+#include "platform/Clock.h"
+#include "platform/Draw2D.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+namespace platform {
+
+void ResetPlatformModule() {
+    ResetDraw2D();
+    ResetInput();
+    SetSystemInput(true);
+    SetClockSource({});
+    SetRandomSource(nullptr);
+    SeedRandom(1);
+    SetDebugSink({});
+}
+
+}  // namespace platform
