@@ -5,6 +5,7 @@
 #include "engine/Color255.h"
 #include "engine/EngineSeams.h"
 #include "engine/JitterTables.h"
+#include "engine/RenderSeams.h"
 #include "engine/TEntity.h"
 #include "engine/TPick.h"
 #include "platform/Draw2D.h"
@@ -77,5 +78,10 @@ int TGlobal::ClearWorld(int entities, int /*brushes*/, int textures) {
         TPick::picked_surface = nullptr;
     }
     if (textures != 0) FreeCachedTextures();
+    return 0;
+}
+
+int TGlobal::ClearCollisions() {
+    ClearCollisionRules();
     return 0;
 }

@@ -75,6 +75,11 @@ int TGlobal::RenderCamera(TCamera* cam) {
     return 0;
 }
 
+int TGlobal::UpdateSprites(TCamera* cam, std::list<TMesh*>& list) {
+    UpdateSpriteMatrices(cam, list);
+    return 0;
+}
+
 int TGlobal::AutoFade(TCamera* cam, TMesh* mesh) {
     const float d = cam->EntityDistance(mesh);
     if (d <= mesh->fade_near) {

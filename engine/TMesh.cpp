@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/MeshSeams.h"
+#include "engine/TBone.h"
 #include "engine/TBrush.h"
 #include "engine/TColTree.h"
 #include "engine/TSurface.h"
