@@ -187,7 +187,7 @@ class TEntity {
     static int CountAllChildren(const TEntity* ent, int count);
     // The descendant numbered `number` in FindChild's order, counting on from `counter`.
     TEntity* GetChildFromAll(int number, int& counter, TEntity* ent = nullptr);
-    // A world bounding sphere: the world position and |cull_radius| (a mesh uses its bounds).
+    // A world bounding sphere: the world position and |cull_radius| (TMesh: about its bounds).
     virtual int BoundingSphereNew(float& x, float& y, float& z, float& radius);
     // Attaches the entity at the end of the parent's children with the parent's matrix (none: a root).
     // NOTE: it neither detaches from a previous parent nor multiplies in the entity's own transform.

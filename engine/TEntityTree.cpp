@@ -4,7 +4,6 @@
 
 #include "engine/TCollisionPair.h"
 #include "engine/TEntity.h"
-#include "engine/TMesh.h"
 #include "engine/TPick.h"
 
 namespace {
@@ -164,16 +163,6 @@ int TEntity::BoundingSphereNew(float& x, float& y, float& z, float& radius) {
     y = EntityY(1);
     z = EntityZ(1);
     radius = std::fabs(cull_radius);
-    const auto* mesh = dynamic_cast<const TMesh*>(this);
-    if (!mesh) return 0;
-    // The middle of the bounds as they stand, carried into the world.
-    TFormPoint(mesh->min_x + (mesh->max_x - mesh->min_x) / 2, mesh->min_y + (mesh->max_y - mesh->min_y) / 2,
-               mesh->min_z + (mesh->max_z - mesh->min_z) / 2, this, nullptr);
-    x = tformed_x;
-    y = tformed_y;
-    z = tformed_z;
-    // Grown by the largest world scale, whatever its sign: a mirrored axis is as long as it was.
-    radius *= std::max({std::fabs(EntityScaleX(1)), std::fabs(EntityScaleY(1)), std::fabs(EntityScaleZ(1))});
     return 0;
 }
 

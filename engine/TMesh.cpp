@@ -192,3 +192,16 @@ int TMesh::Alpha() {
     }
     return a;
 }
+
+int TMesh::BoundingSphereNew(float& x, float& y, float& z, float& radius) {
+    // The middle of the bounds as they stand, carried into the world.
+    TFormPoint(min_x + (max_x - min_x) / 2, min_y + (max_y - min_y) / 2, min_z + (max_z - min_z) / 2, this,
+               nullptr);
+    x = tformed_x;
+    y = tformed_y;
+    z = tformed_z;
+    // Grown by the largest world scale, whatever its sign: a mirrored axis is as long as it was.
+    radius = std::fabs(cull_radius) *
+             std::max({std::fabs(EntityScaleX(1)), std::fabs(EntityScaleY(1)), std::fabs(EntityScaleZ(1))});
+    return 0;
+}
