@@ -1,14 +1,29 @@
 #include "engine/TLight.h"
 
+#include <string>
+
 #include "engine/Color255.h"
+#include "platform/Log.h"
 
 int TLight::light_no = 0;
 int TLight::no_lights = 0;
 int TLight::max_lights = 8;
 std::list<TLight*> TLight::light_list;
 
+namespace {
+
+// No light is made past the fixed-function limit; a caller that asks anyway learns why from this line.
+bool LimitReached(const char* command) {
+    if (TLight::no_lights < TLight::max_lights) return false;
+    platform::DebugLog(std::string(command) + ": all " + std::to_string(TLight::max_lights) +
+                       " lights in use, no light made");
+    return true;
+}
+
+}  // namespace
+
 TLight* TLight::CreateLight(int type, TEntity* parent) {
-    if (no_lights >= max_lights) return nullptr;
+    if (LimitReached("CreateLight")) return nullptr;
     auto* light = new TLight();
     light->light_type = type;
     light->class_name = "Light";
@@ -22,7 +37,7 @@ TLight* TLight::CreateLight(int type, TEntity* parent) {
 // A copy counts against the limit like a created light, so that freeing either switches off the
 // OpenGL light that is really in use; none once the limit is reached.
 TLight* TLight::CopyEntity(TEntity* parent) {
-    if (no_lights >= max_lights) return nullptr;
+    if (LimitReached("CopyEntity")) return nullptr;
     auto* copy = new TLight();
     CopyInto(copy, parent);
     copy->collision_type = collision_type;

@@ -1,5 +1,6 @@
 // The light limit with its OpenGL light slots, and the 3D/2D switch's saved state on the GL stacks.
 #include "tests/engine/RenderFixture.h"
+#include "tests/support/DebugLines.h"
 
 using LightSlots = EngineWindow;
 
@@ -10,7 +11,13 @@ TEST_F(LightSlots, NinthLightIsRefusedUntilOneIsFreed) {
         ASSERT_NE(lights[i], nullptr);
         EXPECT_TRUE(glIsEnabled(GL_LIGHT0 + i));
     }
-    EXPECT_EQ(CreateLight(2, nullptr), nullptr);
+    {
+        testsupport::DebugLines lines;
+        EXPECT_EQ(CreateLight(2, nullptr), nullptr);
+        EXPECT_EQ(CopyEntity(lights[0], nullptr), nullptr);
+        EXPECT_EQ(lines.All(), (std::vector<std::string>{"CreateLight: all 8 lights in use, no light made",
+                                                         "CopyEntity: all 8 lights in use, no light made"}));
+    }
     FreeEntity(lights[5]);
     EXPECT_FALSE(glIsEnabled(GL_LIGHT7));  // the highest slot handed out goes off
     EXPECT_NE(CreateLight(3, nullptr), nullptr);

@@ -11,6 +11,7 @@
 #include "engine/TSurface.h"
 #include "engine/commands/EntityCommands.h"
 #include "engine/commands/MeshCommands.h"
+#include "tests/support/DebugLines.h"
 #include "tests/support/TempAppFolder.h"
 
 namespace {
@@ -38,7 +39,10 @@ class MeshLoad : public ::testing::Test {
 
 TEST_F(MeshLoad, AMissingFileGivesACubeAtTheRoot) {
     TPivot* parent = CreatePivot(nullptr);
+    testsupport::DebugLines lines;
     TMesh* mesh = LoadAnimMesh("no such model.b3d", parent);
+    EXPECT_EQ(lines.All(),
+              std::vector<std::string>{"LoadAnimMesh: cannot find 'no such model.b3d', a cube instead"});
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->GetParent(), nullptr);
     EXPECT_EQ(parent->CountChildren(), 0);
