@@ -88,9 +88,9 @@ int TCamera::accFrustum(float left, float right, float bottom, float top, float 
     const float dy = -(pixdy * perPixelY + eyedy * zNear / focus);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    if (proj_mode == 1) {
+    if (proj_mode == projPerspective) {
         glFrustum(left + dx, right + dx, bottom + dy, top + dy, zNear, zFar);
-    } else if (proj_mode == 2) {
+    } else if (proj_mode == projOrthographic) {
         glOrtho(left + dx, right + dx, bottom + dy, top + dy, zNear, zFar);
     }
     glMatrixMode(GL_MODELVIEW);

@@ -25,13 +25,13 @@ std::list<TEntity*>* CollisionList(int type) {
 void TEntity::LeaveLists() {
     RemoveFirst(entity_list, this);
     if (auto* list = CollisionList(collision_type)) RemoveFirst(*list, this);
-    if (pick_mode != 0) RemoveFirst(TPick::ent_list, this);
+    if (pick_mode != TPick::modeNone) RemoveFirst(TPick::ent_list, this);
     if (parent) RemoveFirst(parent->child_list, this);
 }
 
 void TEntity::JoinSettingLists() {
     if (auto* list = CollisionList(collision_type)) list->push_back(this);
-    if (pick_mode != 0) TPick::ent_list.push_back(this);
+    if (pick_mode != TPick::modeNone) TPick::ent_list.push_back(this);
 }
 
 int TEntity::FreeEntity() {

@@ -175,8 +175,10 @@ int TMesh::GetBounds() {
 namespace {
 
 bool NeedsBlending(const TBrush& b) {
-    if (b.alpha < 1 || b.blend == 2 || b.blend == 3 || (b.fx & 32)) return true;
-    return b.tex[0] && (b.tex[0]->flags & 2);
+    if (b.alpha < 1 || b.blend == TBrush::blendMultiply || b.blend == TBrush::blendAdd ||
+        (b.fx & TBrush::fxForceAlpha))
+        return true;
+    return b.tex[0] && (b.tex[0]->flags & TTexture::flagAlpha);
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(MeshLoad, AddMeshMergesIntoTheDestinationsEarlierSurfaces) {
     EXPECT_FLOAT_EQ(d->VertexGreen(5), 20);
     EXPECT_FLOAT_EQ(d->VertexAlpha(5), 0.5f);
     EXPECT_FLOAT_EQ(d->VertexV(5, 1), 0.75f);
-    EXPECT_EQ(d->reset_vbo, -1);
+    EXPECT_EQ(d->reset_vbo, TSurface::dirtyAll);
     EXPECT_EQ(destination->reset_bounds, 1);
     EXPECT_EQ(destination->col_tree->reset_col_tree, 1);
 }

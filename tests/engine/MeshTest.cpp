@@ -184,21 +184,26 @@ TEST_F(Mesh, AlphaTestsEveryReasonForBlending) {
     const Case cases[] = {
         {"opaque", [](TBrush&) {}, 0},
         {"alpha below 1", [](TBrush& b) { b.alpha = 0.99f; }, 1},
-        {"blend 1", [](TBrush& b) { b.blend = 1; }, 0},
-        {"blend 2", [](TBrush& b) { b.blend = 2; }, 1},
-        {"blend 3", [](TBrush& b) { b.blend = 3; }, 1},
-        {"fx 32", [](TBrush& b) { b.fx = 32 | 1; }, 1},
-        {"fx without 32", [](TBrush& b) { b.fx = 31; }, 0},
+        {"blend 1", [](TBrush& b) { b.blend = TBrush::blendAlpha; }, 0},
+        {"blend 2", [](TBrush& b) { b.blend = TBrush::blendMultiply; }, 1},
+        {"blend 3", [](TBrush& b) { b.blend = TBrush::blendAdd; }, 1},
+        {"fx 32", [](TBrush& b) { b.fx = TBrush::fxFullBright | TBrush::fxForceAlpha; }, 1},
+        {"fx without 32",
+         [](TBrush& b) {
+             b.fx = TBrush::fxFullBright | TBrush::fxVertexColors | TBrush::fxFlat | TBrush::fxNoFog |
+                    TBrush::fxNoCulling;
+         },
+         0},
         {"alpha texture in slot 0",
          [](TBrush& b) {
              b.tex[0] = std::make_shared<TTexture>();
-             b.tex[0]->flags = 2 | 8;
+             b.tex[0]->flags = TTexture::flagAlpha | TTexture::flagMipmapped;
          },
          1},
         {"alpha texture in slot 1",
          [](TBrush& b) {
              b.tex[1] = std::make_shared<TTexture>();
-             b.tex[1]->flags = 2;
+             b.tex[1]->flags = TTexture::flagAlpha;
          },
          0},
     };
@@ -233,13 +238,13 @@ TEST_F(Mesh, EntityBlendReachesEverySurfaceBrush) {
     TMesh* mesh = CreateMesh(nullptr);
     for (int i = 0; i < 3; ++i) CreateSurface(mesh, nullptr);
     GetSurface(mesh, 2)->brush = nullptr;
-    EntityBlend(mesh, 3);
-    EXPECT_EQ(mesh->brush->blend, 3);
-    EXPECT_EQ(GetSurface(mesh, 1)->brush->blend, 3);
-    EXPECT_EQ(GetSurface(mesh, 3)->brush->blend, 3);
+    EntityBlend(mesh, TBrush::blendAdd);
+    EXPECT_EQ(mesh->brush->blend, TBrush::blendAdd);
+    EXPECT_EQ(GetSurface(mesh, 1)->brush->blend, TBrush::blendAdd);
+    EXPECT_EQ(GetSurface(mesh, 3)->brush->blend, TBrush::blendAdd);
 
-    EntityFX(mesh, 16);
-    EXPECT_EQ(mesh->brush->fx, 16);
+    EntityFX(mesh, TBrush::fxNoCulling);
+    EXPECT_EQ(mesh->brush->fx, TBrush::fxNoCulling);
     EXPECT_EQ(GetSurface(mesh, 1)->brush->fx, 0);
 }
 
@@ -352,7 +357,7 @@ TEST_F(Mesh, CopyGivesEachInstanceItsOwnAnimationSurfaces) {
     EXPECT_EQ(own.vbo_enabled, 1);
     EXPECT_EQ(own.vmin, 0);
     EXPECT_EQ(own.vert_array_size, anim->vert_array_size);
-    EXPECT_EQ(own.reset_vbo, -1);
+    EXPECT_EQ(own.reset_vbo, TSurface::dirtyAll);
     EXPECT_EQ(own.vbo_id[0], 0u);  // buffers of its own at its first upload
     copy->anim_surf_list[0]->vert_coords[0] = 99;
     EXPECT_EQ(anim->vert_coords[0], 1);

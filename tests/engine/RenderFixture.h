@@ -85,7 +85,7 @@ class RenderScene : public EngineWindow {
         TMesh* cube = CreateCube(nullptr);
         PositionEntity(cube, x, y, z, 0);
         EntityColor(cube, static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
-        EntityFX(cube, 1);
+        EntityFX(cube, TBrush::fxFullBright);
         return cube;
     }
 

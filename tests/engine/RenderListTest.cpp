@@ -117,7 +117,7 @@ TEST_F(CameraPass, TransparentMeshAtTheCameraIsPlacedAsOpaqueButBlended) {
     TCamera* cam = CameraAt(5);
     TMesh* glass = FlatCube(0, 0, -5, 0, 0, 255);
     ScaleEntity(glass, 3, 3, 3, 0);
-    EntityFX(glass, 1 | 16);  // seen from inside
+    EntityFX(glass, TBrush::fxFullBright | TBrush::fxNoCulling);  // seen from inside
     EntityAlpha(glass, 0.5f);
     FlatCube(0, 0, 0, 255, 0, 0);
     Frame();

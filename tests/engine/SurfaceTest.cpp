@@ -29,7 +29,7 @@ TEST(Surface, NewSurfaceIsEmptyAndFullyDirty) {
     TSurface s;
     EXPECT_EQ(s.CountVertices(), 0);
     EXPECT_EQ(s.CountTriangles(), 0);
-    EXPECT_EQ(s.reset_vbo, -1);
+    EXPECT_EQ(s.reset_vbo, TSurface::dirtyAll);
     EXPECT_EQ(s.vert_array_size, 1);
     EXPECT_EQ(s.tri_array_size, 1);
     EXPECT_EQ(s.vmin, 1000000);
@@ -81,11 +81,11 @@ TEST(Surface, DirtyBitsFollowTheOperationTable) {
 
 TEST(Surface, CopyIsFullyDirtyAndEveryBitKeepsMinusOne) {
     OneTriangle t;
-    EXPECT_EQ(t.s.Copy()->reset_vbo, -1);
+    EXPECT_EQ(t.s.Copy()->reset_vbo, TSurface::dirtyAll);
     t.s.ClearSurface(0, 0);
     t.s.VertexNormal(0, 1, 0, 0);
     t.s.AddTriangle(0, 1, 2);
-    EXPECT_EQ(t.s.reset_vbo, -1);
+    EXPECT_EQ(t.s.reset_vbo, TSurface::dirtyAll);
 }
 
 TEST(Surface, VertexCapacityDoublesPastTheCount) {
@@ -239,7 +239,7 @@ TEST(Surface, ClearSurfaceEmptiesWhatItIsAskedTo) {
     EXPECT_TRUE(t.s.tris.empty());
     EXPECT_EQ(t.s.tri_array_size, 1);
     EXPECT_EQ(t.s.CountVertices(), 3);
-    EXPECT_EQ(t.s.reset_vbo, -1);
+    EXPECT_EQ(t.s.reset_vbo, TSurface::dirtyAll);
 
     t.s.ClearSurface(1, 0);
     EXPECT_EQ(t.s.CountVertices(), 0);
@@ -256,7 +256,7 @@ TEST(Surface, ClearSurfaceEmptiesWhatItIsAskedTo) {
     u.s.ClearSurface(0, 0);
     EXPECT_EQ(u.s.vert_coords, coords);
     EXPECT_EQ(u.s.CountTriangles(), 1);
-    EXPECT_EQ(u.s.reset_vbo, -1);
+    EXPECT_EQ(u.s.reset_vbo, TSurface::dirtyAll);
 }
 
 TEST(Surface, ClearedVerticesCanBeAddedAgain) {
@@ -287,7 +287,7 @@ TEST(Surface, RemoveTriKeepsTheOthersInOrderAndWinding) {
     TSurface::RemoveTri(&s, 1);
     const std::vector<std::array<int, 3>> expected = {{0, 1, 2}, {6, 7, 8}};
     EXPECT_EQ(Corners(s), expected);
-    EXPECT_EQ(s.reset_vbo, -1);
+    EXPECT_EQ(s.reset_vbo, TSurface::dirtyAll);
 }
 
 TEST(Surface, RemoveTriOutOfRangeRemovesNothingButRebuilds) {
@@ -298,7 +298,7 @@ TEST(Surface, RemoveTriOutOfRangeRemovesNothingButRebuilds) {
         TSurface::RemoveTri(&s, triangle);
         const std::vector<std::array<int, 3>> expected = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}};
         EXPECT_EQ(Corners(s), expected) << triangle;
-        EXPECT_EQ(s.reset_vbo, -1);
+        EXPECT_EQ(s.reset_vbo, TSurface::dirtyAll);
     }
     EXPECT_EQ(TSurface::RemoveTri(nullptr, 0), 0);
 }
@@ -386,7 +386,7 @@ TEST(Surface, CopyIsEqualButIndependent) {
     EXPECT_EQ(copy->vmax, 9);
     EXPECT_EQ(copy->vbo_enabled, 1);
     for (unsigned id : copy->vbo_id) EXPECT_EQ(id, 0u);
-    EXPECT_EQ(copy->reset_vbo, -1);
+    EXPECT_EQ(copy->reset_vbo, TSurface::dirtyAll);
     EXPECT_EQ(copy->alpha_enable, 0);
     ASSERT_NE(copy->brush, t.s.brush);
     EXPECT_EQ(TBrush::CompareBrushes(copy->brush, t.s.brush), 1);

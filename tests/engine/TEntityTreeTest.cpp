@@ -36,7 +36,7 @@ struct PlacedPivot : TPivot {
 // Puts an entity in a collision-type list and the pickable list, as the collision settings do.
 void MakeCollidableAndPickable(TEntity* e, int type) {
     e->collision_type = type;
-    e->pick_mode = 1;
+    e->pick_mode = TPick::modeSphere;
     e->JoinSettingLists();
 }
 

@@ -116,7 +116,7 @@ TEST_F(WorldClearing, ClearWorldFreesEveryEntityAndForgetsThePick) {
     TPivot* other = Pivot(nullptr, "other");
     other->collision_type = 9;
     other->JoinSettingLists();
-    child->pick_mode = 1;
+    child->pick_mode = TPick::modeSphere;
     child->JoinSettingLists();
     TPick::picked_ent = child;
     AmbientLight(10, 20, 30);

@@ -63,7 +63,7 @@ class PivotCopy : public SceneTest {
         source->order = 4;
         source->HideEntity();
         source->collision_type = 5;
-        source->pick_mode = 2;
+        source->pick_mode = TPick::modePolygon;
         source->obscurer = 1;
         source->JoinSettingLists();
         source->radius_x = 3;
@@ -95,7 +95,7 @@ TEST_F(PivotCopy, CopyIsVisibleWithTheSameValuesAndListMembership) {
     EXPECT_FLOAT_EQ(copy->EntityPitch(0), 10);
     EXPECT_FLOAT_EQ(copy->EntityScaleZ(0), 0.5f);
     EXPECT_EQ(copy->collision_type, 5);
-    EXPECT_EQ(copy->pick_mode, 2);
+    EXPECT_EQ(copy->pick_mode, TPick::modePolygon);
     EXPECT_EQ(copy->obscurer, 1);
     EXPECT_FLOAT_EQ(copy->radius_x, 3);
     EXPECT_FLOAT_EQ(copy->box_w, 7);
@@ -154,6 +154,6 @@ TEST_F(PivotCopy, FreeingTheCopyLeavesTheSource) {
 TEST_F(PivotCopy, AChildWithoutCollisionOrPickStaysOutOfThoseLists) {
     TPivot* copy = first->CopyEntity(nullptr);
     EXPECT_EQ(copy->collision_type, 0);
-    EXPECT_EQ(copy->pick_mode, 0);
+    EXPECT_EQ(copy->pick_mode, TPick::modeNone);
     EXPECT_FALSE(Holds(TPick::ent_list, copy));
 }
