@@ -45,17 +45,7 @@ inline const Rgb green{0, 255, 0};
 inline const Rgb blue{0, 0, 255};
 inline const Rgb white{255, 255, 255};
 
-// The depth of every OpenGL stack the 3D/2D switch saves on: modelview, projection, texture, attributes
-// and client attributes.
-inline std::array<GLint, 5> StackDepths() {
-    std::array<GLint, 5> d{};
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &d[0]);
-    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &d[1]);
-    glGetIntegerv(GL_TEXTURE_STACK_DEPTH, &d[2]);
-    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &d[3]);
-    glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &d[4]);
-    return d;
-}
+using testsupport::StackDepths;
 
 // The 800x600 window with the engine's 3D state set up; the engine is reset after each test.
 class EngineWindow : public testsupport::GLWindowTest {

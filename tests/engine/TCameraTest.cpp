@@ -4,6 +4,7 @@
 #include "engine/TCollisionPair.h"
 #include "engine/TGlobal.h"
 #include "engine/TPivot.h"
+#include "tests/engine/CopyExpect.h"
 #include "tests/engine/RenderFixture.h"
 
 using CameraScene = EngineWindow;
@@ -221,4 +222,34 @@ TEST_F(FrustumPlanes, MirroredMeshKeepsItsScaledSphere) {
     EXPECT_EQ(cam->EntityInView(cube), 0);
     ScaleEntity(cube, 1, -3, 1, 0);
     EXPECT_GT(cam->EntityInView(cube), 0);
+}
+
+// Every camera setting reaches the copy; a field added later and left out of the copy fails here.
+TEST_F(CameraScene, CopyTakesEveryCameraSetting) {
+    using copyexpect::Field;
+    const std::initializer_list<Field<TCamera, int>> ints = {{"vx", &TCamera::vx},
+                                                             {"vy", &TCamera::vy},
+                                                             {"vwidth", &TCamera::vwidth},
+                                                             {"vheight", &TCamera::vheight},
+                                                             {"cls_color", &TCamera::cls_color},
+                                                             {"cls_zbuffer", &TCamera::cls_zbuffer},
+                                                             {"proj_mode", &TCamera::proj_mode},
+                                                             {"fog_mode", &TCamera::fog_mode}};
+    const std::initializer_list<Field<TCamera, float>> floats = {{"cls_r", &TCamera::cls_r},
+                                                                 {"cls_g", &TCamera::cls_g},
+                                                                 {"cls_b", &TCamera::cls_b},
+                                                                 {"range_near", &TCamera::range_near},
+                                                                 {"range_far", &TCamera::range_far},
+                                                                 {"zoom", &TCamera::zoom},
+                                                                 {"fog_r", &TCamera::fog_r},
+                                                                 {"fog_g", &TCamera::fog_g},
+                                                                 {"fog_b", &TCamera::fog_b},
+                                                                 {"fog_range_near", &TCamera::fog_range_near},
+                                                                 {"fog_range_far", &TCamera::fog_range_far}};
+    TCamera* cam = CreateCamera(nullptr);
+    copyexpect::SetDistinct(*cam, ints, 7);
+    copyexpect::SetDistinct(*cam, floats, 0.375f);
+    auto* copy = static_cast<TCamera*>(CopyEntity(cam, nullptr));
+    copyexpect::ExpectCopied(*copy, *cam, ints);
+    copyexpect::ExpectCopied(*copy, *cam, floats);
 }

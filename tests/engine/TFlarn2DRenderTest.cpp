@@ -53,9 +53,9 @@ TEST_F(Drel2DSwitch, HundredFramesLeaveNoErrorAndNoStackGrowth) {
         ASSERT_EQ(StackDepths(), depths) << "frame " << frame;
     }
     // Between EndDrel2D and the next BeginDrel2D exactly one saved state lies on each stack.
-    EXPECT_EQ(depths[0], 2);
-    EXPECT_EQ(depths[3], 1);
-    EXPECT_EQ(depths[4], 1);
+    EXPECT_EQ(depths.modelview, 2);
+    EXPECT_EQ(depths.attrib, 1);
+    EXPECT_EQ(depths.clientAttrib, 1);
 }
 
 TEST_F(Drel2DSwitch, TextDrawsWhiteWhateverTheColourBefore) {

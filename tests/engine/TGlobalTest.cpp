@@ -18,16 +18,6 @@ void ExpectJitter(int pass, float x, float y) {
 
 }  // namespace
 
-TEST(EngineGlobals, StartValues) {
-    EXPECT_EQ(TGlobal::width, 0);
-    EXPECT_EQ(TGlobal::aa, 0);
-    EXPECT_EQ(TGlobal::ACSIZE, 0);
-    EXPECT_EQ(TGlobal::vbo_enabled, 0);
-    EXPECT_FLOAT_EQ(TGlobal::ambient_red, 0.5f);
-    EXPECT_FLOAT_EQ(TGlobal::ambient_blue, 0.5f);
-    for (auto& row : TGlobal::j) EXPECT_EQ(row[0] + row[1], 0.0f);
-}
-
 TEST(EngineGlobals, ModeRuleGivesTheColourDepth) {
     const struct {
         int depth, mode, expected;

@@ -156,5 +156,5 @@ TEST_F(Drel2DStacks, HundredSwitchesLeaveNoErrorAndOneSavedLevel) {
         ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "frame " << frame;
         ASSERT_EQ(StackDepths(), depths) << "frame " << frame;
     }
-    EXPECT_EQ(depths, (std::array<GLint, 5>{2, 2, 2, 1, 1}));
+    EXPECT_EQ(depths, (testsupport::GLStackDepths{2, 2, 2, 1, 1}));
 }

@@ -13,6 +13,7 @@
 #include "engine/commands/BrushCommands.h"
 #include "engine/commands/EntityCommands.h"
 #include "engine/commands/MeshCommands.h"
+#include "tests/engine/CopyExpect.h"
 #include "tests/engine/MatrixExpect.h"
 
 namespace {
@@ -395,3 +396,37 @@ TEST_F(Mesh, CommandsWithNoMeshDoNothing) {
 }
 
 }  // namespace
+
+// Every field a mesh's copy takes by value, set to a value no mesh starts with.
+TEST_F(Mesh, CopyTakesEveryMeshField) {
+    using copyexpect::Field;
+    const std::initializer_list<Field<TMesh, int>> ints = {
+        {"auto_fade", &TEntity::auto_fade},     {"anim", &TEntity::anim},
+        {"anim_render", &TEntity::anim_render}, {"anim_mode", &TEntity::anim_mode},
+        {"anim_seq", &TEntity::anim_seq},       {"anim_trans", &TEntity::anim_trans},
+        {"anim_dir", &TEntity::anim_dir},       {"no_seqs", &TEntity::no_seqs},
+        {"anim_update", &TEntity::anim_update}, {"no_surfs", &TMesh::no_surfs}};
+    const std::initializer_list<Field<TMesh, float>> floats = {
+        {"fade_near", &TMesh::fade_near}, {"fade_far", &TMesh::fade_far},
+        {"anim_time", &TMesh::anim_time}, {"anim_speed", &TMesh::anim_speed},
+        {"min_x", &TMesh::min_x},         {"min_y", &TMesh::min_y},
+        {"min_z", &TMesh::min_z},         {"max_x", &TMesh::max_x},
+        {"max_y", &TMesh::max_y},         {"max_z", &TMesh::max_z}};
+    TMesh* mesh = CreateMesh(nullptr);
+    copyexpect::SetDistinct(*mesh, ints, 3);
+    copyexpect::SetDistinct(*mesh, floats, 1.5f);
+    mesh->reset_bounds = 0;
+    mesh->anim_seqs_first = {0, 2};
+    mesh->anim_seqs_last = {1, 5};
+    mesh->EntityColor(10, 20, 30);
+
+    auto* copy = static_cast<TMesh*>(CopyEntity(mesh, nullptr));
+    copyexpect::ExpectCopied(*copy, *mesh, ints);
+    copyexpect::ExpectCopied(*copy, *mesh, floats);
+    EXPECT_EQ(copy->reset_bounds, 0);
+    EXPECT_EQ(copy->anim_seqs_first, mesh->anim_seqs_first);
+    EXPECT_EQ(copy->anim_seqs_last, mesh->anim_seqs_last);
+    EXPECT_EQ(copy->surf_list, mesh->surf_list);
+    EXPECT_EQ(copy->col_tree, mesh->col_tree);
+    EXPECT_EQ(TBrush::CompareBrushes(copy->brush, mesh->brush), 1);
+}

@@ -362,8 +362,19 @@ TEST(Surface, RemoveVertsKeepsACornerThatNamesAMissingVertex) {
 TEST(Surface, CopyIsEqualButIndependent) {
     OneTriangle t;
     t.s.VertexColor(1, 10, 20, 30, 0.5f);
+    t.s.VertexNormal(2, 0, 1, 0);
+    t.s.VertexTexCoords(0, 0.5f, 0.25f, 0, 0);
+    t.s.VertexTexCoords(1, 0.75f, 0.125f, 0, 1);
+    t.s.vert_bone1_no = {4, 5, 6};
     t.s.vert_bone2_no = {1, 2, 3};
+    t.s.vert_bone3_no = {7, 8, 9};
+    t.s.vert_bone4_no = {3, 2, 1};
+    t.s.vert_weight1 = {0.75f, 0.5f, 0.25f};
+    t.s.vert_weight2 = {0.125f, 0.25f, 0.5f};
     t.s.vert_weight3 = {0.5f, 0.25f, 0.125f};
+    t.s.vert_weight4 = {0.0625f, 0.125f, 0.25f};
+    t.s.vert_array_size = 40;
+    t.s.tri_array_size = 30;
     t.s.brush->BrushColor(255, 0, 0);
     t.s.vmin = 4;
     t.s.vmax = 9;
@@ -377,9 +388,17 @@ TEST(Surface, CopyIsEqualButIndependent) {
     EXPECT_EQ(copy->tris, t.s.tris);
     EXPECT_EQ(copy->vert_coords, t.s.vert_coords);
     EXPECT_EQ(copy->vert_col, t.s.vert_col);
+    EXPECT_EQ(copy->vert_norm, t.s.vert_norm);
+    EXPECT_EQ(copy->vert_tex_coords0, t.s.vert_tex_coords0);
     EXPECT_EQ(copy->vert_tex_coords1, t.s.vert_tex_coords1);
+    EXPECT_EQ(copy->vert_bone1_no, t.s.vert_bone1_no);
     EXPECT_EQ(copy->vert_bone2_no, t.s.vert_bone2_no);
+    EXPECT_EQ(copy->vert_bone3_no, t.s.vert_bone3_no);
+    EXPECT_EQ(copy->vert_bone4_no, t.s.vert_bone4_no);
+    EXPECT_EQ(copy->vert_weight1, t.s.vert_weight1);
+    EXPECT_EQ(copy->vert_weight2, t.s.vert_weight2);
     EXPECT_EQ(copy->vert_weight3, t.s.vert_weight3);
+    EXPECT_EQ(copy->vert_weight4, t.s.vert_weight4);
     EXPECT_EQ(copy->vert_array_size, t.s.vert_array_size);
     EXPECT_EQ(copy->tri_array_size, t.s.tri_array_size);
     EXPECT_EQ(copy->vmin, 4);
