@@ -49,6 +49,15 @@ class TMesh : public TEntity {
     static TMesh* LoadMesh(const std::string& file, TEntity* parent);
     // A cube from -1 to 1 on each axis: one surface of 24 vertices (four per face) and 12 triangles.
     static TMesh* CreateCube(TEntity* parent);
+    // A sphere of radius 1 in one surface; none for fewer than 2 segments or for more than fit one
+    // surface's 65,536 vertices (90 is the most).
+    static TMesh* CreateSphere(int segments, TEntity* parent);
+    // A cylinder of radius 1 from y -1 to 1: the side, and with solid 1 a second surface of both caps;
+    // none outside 3..100 segments.
+    static TMesh* CreateCylinder(int segments, int solid, TEntity* parent);
+    // A cone with its base of radius 1 at y -1 and its apex at y 1: the side, and with solid 1 a second
+    // surface of the base; none outside 3..100 segments.
+    static TMesh* CreateCone(int segments, int solid, TEntity* parent);
 
     // An instance under the parent sharing this mesh's surfaces and collision tree; the subtree is copied.
     TMesh* CopyEntity(TEntity* parent) override;
@@ -81,9 +90,28 @@ class TMesh : public TEntity {
     TMesh* CollapseAnimMesh(TMesh* mesh);
     static TMesh* CollapseChildren(TEntity* ent, TMesh* mesh);
 
+    // A new mesh under the parent holding copies of this mesh's surfaces, one surface for each.
+    TMesh* CopyMesh(TEntity* parent);
     // Appends copies of this mesh's surfaces to the destination, merging each into the first surface
-    // the destination had before whose brush draws alike.
+    // the destination had before whose brush draws alike and that has room for it under 65,536
+    // vertices; otherwise into a new surface with a copy of the brush. The destination may be this
+    // mesh or an instance of it: what stands before the call is appended once.
     int AddMesh(TMesh* mesh);
+    // Turns every surface inside out: the winding of each triangle and the direction of each normal.
+    int FlipMesh();
+    // Paints every surface's brush with the given brush's values and textures (not its frame).
+    int PaintMesh(const std::shared_ptr<TBrush>& brush);
+    // Fits the vertices into the box from (x, y, z) to (x + width, y + height, z + depth); uniform 1
+    // keeps the mesh's proportions, centred in the box. An axis of box size 0 is left as it is.
+    int FitMesh(float x, float y, float z, float width, float height, float depth, int uniform);
+    // Multiplies the positions; normals stay as they are.
+    int ScaleMesh(float x, float y, float z);
+    // Turns the positions and normals as an entity of these angles would be turned.
+    int RotateMesh(float pitch, float yaw, float roll);
+    // Moves the positions by an offset.
+    int PositionMesh(float x, float y, float z);
+    // Smooths the normals within each surface: vertices at one position share one normal.
+    int UpdateNormals();
     // Bakes a matrix into the positions (all four columns) and normals (its 3x3 part) of the surfaces.
     int TransformMesh(const TMatrix& matrix);
 
@@ -95,4 +123,6 @@ class TMesh : public TEntity {
   private:
     // Surface numbers 1..no_surfs that exist.
     std::vector<TSurface*> CountedSurfaces() const;
+    // After positions changed: the counted surfaces' buffers named by `dirty`, the bounds and the tree.
+    void VerticesMoved(int dirty);
 };

@@ -1,62 +1,100 @@
-// TMesh: the geometry operations that loading a collapsed mesh stands on.
+// TMesh: the operations that rewrite the stored positions, normals, triangles and brushes in place.
+// Fitting into a box is in TMeshFit.cpp, appending and copying in TMeshMerge.cpp.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/TBrush.h"
 #include "engine/TColTree.h"
 #include "engine/TMesh.h"
 #include "engine/TSurface.h"
+#include "engine/collision/UpdateNormals.h"
 
 namespace {
 
-// Appends the source's vertices and triangles to the destination, the corners moved by `offset`.
-void AppendSurface(const TSurface& source, TSurface& destination, int offset) {
-    for (int v = 0; v < source.CountVertices(); ++v) {
-        const int n = destination.AddVertex(source.VertexX(v), source.VertexY(v), source.VertexZ(v), 0, 0, 0);
-        destination.VertexColor(n, source.VertexRed(v), source.VertexGreen(v), source.VertexBlue(v),
-                                source.VertexAlpha(v));
-        destination.VertexNormal(n, source.VertexNX(v), source.VertexNY(v), source.VertexNZ(v));
-        destination.VertexTexCoords(n, source.VertexU(v, 0), source.VertexV(v, 0), 0, 0);
-        destination.VertexTexCoords(n, source.VertexU(v, 1), source.VertexV(v, 1), 0, 1);
-    }
-    for (int t = 0; t < source.CountTriangles(); ++t) {
-        destination.AddTriangle(source.TriangleVertex(t, 0) + offset, source.TriangleVertex(t, 1) + offset,
-                                source.TriangleVertex(t, 2) + offset);
-    }
-    destination.reset_vbo = TSurface::dirtyAll;
+// Calls f on each of the first `count` triples of the array that the array holds.
+template <class F>
+void EachTriple(std::vector<float>& array, int count, F&& f) {
+    const std::size_t end = std::min(array.size() / 3, static_cast<std::size_t>(std::max(count, 0))) * 3;
+    for (std::size_t i = 0; i < end; i += 3) f(&array[i]);
 }
 
 // Multiplies the first `count` triples of the array by the matrix, with w = 1 (points) or 0 (directions).
 void Bake(std::vector<float>& array, int count, const TMatrix& matrix, float w) {
     const auto& g = matrix.grid;
-    const std::size_t end = std::min(array.size() / 3, static_cast<std::size_t>(std::max(count, 0))) * 3;
-    for (std::size_t i = 0; i < end; i += 3) {
-        const float x = array[i], y = array[i + 1], z = array[i + 2];
-        for (int r = 0; r < 3; ++r) array[i + r] = g[0][r] * x + g[1][r] * y + g[2][r] * z + g[3][r] * w;
-    }
+    EachTriple(array, count, [&](float* p) {
+        const float x = p[0], y = p[1], z = p[2];
+        for (int r = 0; r < 3; ++r) p[r] = g[0][r] * x + g[1][r] * y + g[2][r] * z + g[3][r] * w;
+    });
 }
 
 }  // namespace
 
-int TMesh::AddMesh(TMesh* mesh) {
-    if (!mesh) return 0;
-    // Only the surfaces the destination had before can take merged data.
-    const int candidates = mesh->CountSurfaces();
-    for (TSurface* source : CountedSurfaces()) {
-        TSurface* destination = nullptr;
-        for (int d = 1; d <= candidates && !destination; ++d) {
-            TSurface* candidate = mesh->GetSurface(d);
-            if (candidate && TBrush::CompareBrushes(source->brush, candidate->brush)) destination = candidate;
-        }
-        const int offset = destination ? destination->CountVertices() : 0;
-        if (!destination) {
-            destination = mesh->CreateSurface(nullptr);
-            if (source->brush) destination->brush = source->brush->Copy();
-        }
-        AppendSurface(*source, *destination, offset);
+void TMesh::VerticesMoved(int dirty) {
+    for (TSurface* surface : CountedSurfaces()) surface->reset_vbo |= dirty;
+    reset_bounds = 1;
+    col_tree->reset_col_tree = 1;
+}
+
+int TMesh::FlipMesh() {
+    for (const auto& surface : *surf_list) {
+        const int tris = std::min(surface->no_tris, static_cast<int>(surface->tris.size() / 3));
+        for (int t = 0; t < tris; ++t) std::swap(surface->tris[3 * t], surface->tris[3 * t + 2]);
+        EachTriple(surface->vert_norm, surface->no_verts, [](float* n) {
+            for (int k = 0; k < 3; ++k) n[k] = -n[k];
+        });
+        surface->reset_vbo |= TSurface::dirtyNormals | TSurface::dirtyTriangles;
     }
-    mesh->reset_bounds = 1;
-    mesh->col_tree->reset_col_tree = 1;
+    col_tree->reset_col_tree = 1;
+    return 0;
+}
+
+int TMesh::PaintMesh(const std::shared_ptr<TBrush>& brush) {
+    if (!brush) return 0;
+    for (const auto& surface : *surf_list) surface->PaintSurface(brush);
+    return 0;
+}
+
+int TMesh::ScaleMesh(float x, float y, float z) {
+    for (TSurface* surface : CountedSurfaces()) {
+        EachTriple(surface->vert_coords, surface->no_verts,
+                   [&](float* p) { p[0] *= x, p[1] *= y, p[2] *= z; });
+    }
+    VerticesMoved(TSurface::dirtyPositions);
+    return 0;
+}
+
+int TMesh::RotateMesh(float pitch, float yaw, float roll) {
+    TMatrix turn;
+    turn.LoadIdentity();
+    turn.Rotate(-pitch, yaw, roll);
+    for (TSurface* surface : CountedSurfaces()) {
+        Bake(surface->vert_coords, surface->no_verts, turn, 0);
+        Bake(surface->vert_norm, surface->no_verts, turn, 0);
+    }
+    VerticesMoved(TSurface::dirtyPositions | TSurface::dirtyNormals);
+    return 0;
+}
+
+int TMesh::PositionMesh(float x, float y, float z) {
+    for (TSurface* surface : CountedSurfaces()) {
+        EachTriple(surface->vert_coords, surface->no_verts,
+                   [&](float* p) { p[0] += x, p[1] += y, p[2] -= z; });
+    }
+    VerticesMoved(TSurface::dirtyPositions);
+    return 0;
+}
+
+int TMesh::UpdateNormals() {
+    for (TSurface* surface : CountedSurfaces()) {
+        // Only what every array holds is handed on.
+        const int verts = std::min({surface->no_verts, static_cast<int>(surface->vert_coords.size() / 3),
+                                    static_cast<int>(surface->vert_norm.size() / 3)});
+        const int tris = std::min(surface->no_tris, static_cast<int>(surface->tris.size() / 3));
+        C_UpdateNormals(tris, verts, surface->tris.data(), surface->vert_coords.data(),
+                        surface->vert_norm.data());
+        surface->reset_vbo |= TSurface::dirtyNormals;
+    }
     return 0;
 }
 

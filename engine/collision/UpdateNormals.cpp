@@ -1,10 +1,16 @@
 #include "engine/collision/UpdateNormals.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/collision/Vector.h"
 
 namespace {
+
+// A triangle flatter than this (its doubled area against its longest edge squared) has no dependable
+// direction in float: a fan closed on itself by rounding, as the cone's base is, would turn its
+// neighbours' normals. It is passed over like a triangle of no area.
+constexpr float flattest = 0.001f;
 
 Vector Position(const float* coords, int vertex) {
     const float* p = coords + 3 * vertex;
@@ -22,7 +28,11 @@ void C_UpdateNormals(int noTris, int noVerts, const std::uint16_t* tris, const f
         const Vector p0 = Position(coords, corner[0]);
         const Vector p1 = Position(coords, corner[1]);
         const Vector p2 = Position(coords, corner[2]);
-        const Vector face = (p1 - p0).cross(p2 - p1).normalized();
+        const Vector e0 = p1 - p0, e1 = p2 - p1, e2 = p0 - p2;
+        const Vector cross = e0.cross(e1);
+        const float longest = std::max({e0.dot(e0), e1.dot(e1), e2.dot(e2)});
+        if (!(cross.length() > flattest * longest)) continue;
+        const Vector face = cross.normalized();
         sums[p2] += face;
         sums[p1] += face;
         sums[p0] += face;

@@ -210,3 +210,26 @@ TEST(UpdateNormals, EmptySurfaceWritesNothing) {
     EXPECT_EQ(untouched[0], 4);
     EXPECT_EQ(untouched[2], 6);
 }
+
+namespace {
+
+// A fan closed on itself by rounding: its last triangle's two end corners lie 1e-5 apart, so its face
+// normal is noise. It may neither turn its neighbour's normal nor give one of its own.
+TEST(UpdateNormals, ASliverAddsNothing) {
+    Surface s;
+    const int a = s.Add({0, 0, 0}), b = s.Add({0, 0, 1}), c = s.Add({1, 0, 0});
+    s.Tri(a, b, c);  // normal +y
+    const int end = s.Add({1.00001f, 0, 0.00001f});
+    s.Tri(c, a, end);  // 1e-5 wide, 1 long
+    s.Smooth();
+    for (int v : {a, b, c}) ExpectVector(s.Normal(v), {0, 1, 0});
+    ExpectVector(s.Normal(end), {0, 0, 0}, 0);
+    // Thin but sound, 1 : 100: it counts.
+    Surface t;
+    const int p = t.Add({0, 0, 0}), q = t.Add({0, 0, 0.01f}), r = t.Add({1, 0, 0});
+    t.Tri(p, q, r);
+    t.Smooth();
+    ExpectVector(t.Normal(p), {0, 1, 0});
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gui/vv_TGadget.h"
+#include "gui/vv_TVelvarn.h"
+#include "platform/Draw2DState.h"
+
+namespace guitest {
+
+// Puts every 2D setting back (the 2D layer has no reset of its own).
+void ApplyDraw2DState(const platform::Draw2DState& state);
+
+// A toolkit test: the toolkit's module state reset, input scripted, debug lines captured, the 2D
+// settings put back afterwards.
+class GuiTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One frame of the main loop's 2D phase: the manager's Render, then its Update.
+    static void Frame();
+    // Frames with nothing changed in between.
+    static void Frames(int count);
+
+    static void MoveMouse(int x, int y);
+    static void Press(int button = 1);
+    static void Release(int button = 1);
+    static void KeyDown(int key);
+    static void KeyUp(int key);
+
+    std::vector<std::string> logs;
+
+  private:
+    platform::Draw2DState saved_;
+};
+
+// The lines of a theme file, each followed by a line end.
+std::string Lines(const std::vector<std::string>& lines);
+
+// Writes <folder>/theme.ini.
+void WriteThemeFile(const std::filesystem::path& folder, const std::string& text);
+
+// Writes a PNG of columns x rows cells of cellWidth x cellHeight, each cell one flat colour that
+// names its frame: red = 10 * frame + 5, green = 200 - 10 * frame, blue = `blue`.
+void WriteGridPng(const std::filesystem::path& path, int columns, int rows, int cellWidth, int cellHeight,
+                  int blue = 77);
+
+// The colour WriteGridPng gives a frame.
+struct CellColour {
+    int red, green, blue;
+};
+CellColour GridCellColour(int frame, int blue = 77);
+
+}  // namespace guitest
