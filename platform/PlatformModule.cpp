@@ -5,6 +5,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Sound.h"
 
 namespace platform {
 
@@ -16,6 +17,7 @@ void ResetPlatformModule() {
     SetRandomSource(nullptr);
     SeedRandom(1);
     SetDebugSink({});
+    ResetSound();
 }
 
 }  // namespace platform

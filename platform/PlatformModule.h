@@ -12,8 +12,8 @@
 namespace platform {
 
 // Puts every setting above back to its start value: the 2D layer's settings, input, the real clock,
-// the built-in random generator seeded as at start, no debug sink. The window stays as it is (opening
-// and closing it is the caller's), and so do the sounds loaded.
+// the built-in random generator seeded as at start, no debug sink, the audio output closed with every
+// channel stopped. The window stays as it is (opening and closing it is the caller's).
 void ResetPlatformModule();
 
 }  // namespace platform
