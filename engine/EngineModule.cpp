@@ -19,8 +19,11 @@
 #include "engine/TPick.h"
 #include "engine/TPivot.h"
 #include "engine/TQuaternion.h"
+#include "engine/TSprite.h"
 #include "engine/TSurface.h"
 #include "engine/TTexture.h"
+#include "engine/TTextureFilter.h"
+#include "engine/TTextureFilter.h"
 #include "engine/TUtility.h"
 #include "engine/TVector.h"
 #include "platform/TypeRegistry.h"
@@ -36,8 +39,10 @@ void RegisterEngineClasses() {
     RegisterClass<TLight>("TLight").Base<TEntity>();
     RegisterClass<TPivot>("TPivot").Base<TEntity>();
     RegisterClass<TMesh>("TMesh").Base<TEntity>();
+    RegisterClass<TSprite>("TSprite").Base<TMesh>();
     RegisterClass<TSurface>("TSurface");
     RegisterClass<TTexture>("TTexture");
+    RegisterClass<TTextureFilter>("TTextureFilter");
     RegisterClass<TBrush>("TBrush");
     RegisterClass<TMD2Ani>("TMD2Ani");
     RegisterClass<TColTree>("TColTree");
@@ -93,6 +98,8 @@ void ResetEngineModule() {
     assert(TEntity::entity_list.empty() && TCamera::cam_list.empty() && TLight::light_list.empty());
     TPick::ent_list.clear();
     for (auto& list : TCollisionPair::ent_lists) list.clear();
+    TCollisionPair::list.clear();
+    TTextureFilter::filter_list.clear();
     ResetGlobals();
     ResetEntityStatics();
     THardwareInfo::Take({});

@@ -11,7 +11,8 @@
 // - TLight: light_list, no_lights (lights counted against max_lights), light_no (the slot counter of a
 //   pass), max_lights; gl_light is a constant table.
 // - TPick: ent_list (pickable entities), picked_ent, picked_surface.
-// - TCollisionPair: ent_lists (entities by collision type).
+// - TCollisionPair: list (the collision rules), ent_lists (entities by collision type).
+// - TTexture: tex_list (every loaded texture); TTextureFilter: filter_list (the load filters).
 // - THardwareInfo: the capabilities read when graphics open.
 // - The start-up flag of InitEngineModule (the class registry is the platform's).
 // State kept on OpenGL (lights switched on, the saved 2D state) belongs to the context, not to this list.

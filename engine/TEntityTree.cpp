@@ -27,6 +27,7 @@ void TEntity::LeaveLists() {
     if (auto* list = CollisionList(collision_type)) RemoveFirst(*list, this);
     if (pick_mode != TPick::modeNone) RemoveFirst(TPick::ent_list, this);
     if (parent) RemoveFirst(parent->child_list, this);
+    ForgetImpactsOnMe();
 }
 
 void TEntity::JoinSettingLists() {

@@ -3,11 +3,10 @@
 #include "engine/TGlobal.h"
 
 #include "engine/Color255.h"
-#include "engine/EngineSeams.h"
 #include "engine/JitterTables.h"
-#include "engine/RenderSeams.h"
 #include "engine/TEntity.h"
 #include "engine/TPick.h"
+#include "engine/TTexture.h"
 #include "platform/Draw2D.h"
 #include "platform/Window.h"
 
@@ -77,11 +76,10 @@ int TGlobal::ClearWorld(int entities, int /*brushes*/, int textures) {
         TPick::picked_ent = nullptr;
         TPick::picked_surface = nullptr;
     }
-    if (textures != 0) FreeCachedTextures();
-    return 0;
-}
-
-int TGlobal::ClearCollisions() {
-    ClearCollisionRules();
+    if (textures != 0) {
+        // Each free takes its texture out of the list.
+        const auto listed = TTexture::tex_list;
+        for (const auto& texture : listed) texture->FreeTexture();
+    }
     return 0;
 }

@@ -4,14 +4,15 @@
 
 #include <string>
 
-#include "engine/EngineSeams.h"
 #include "engine/TGlobal.h"
 #include "engine/THardwareInfo.h"
+#include "engine/TTexture.h"
 #include "platform/Log.h"
 #include "platform/Window.h"
 
 int TGlobal::GraphicsInit() {
-    AddStartupTextureFilter();
+    // Every texture loaded from now on is coloured and mip-mapped, until the filters are cleared.
+    TTexture::TextureFilter("", TTexture::flagColor | TTexture::flagMipmapped);
     glewExperimental = GL_TRUE;
     GLenum status = glewInit();
     if (status != GLEW_OK)

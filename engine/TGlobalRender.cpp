@@ -11,6 +11,7 @@
 #include "engine/TGlobal.h"
 #include "engine/TLight.h"
 #include "engine/TMesh.h"
+#include "engine/UpdateCollisions.h"
 #include "platform/Window.h"
 
 int TGlobal::UpdateWorld(float step) {
@@ -72,11 +73,6 @@ int TGlobal::RenderCamera(TCamera* cam) {
     }
     UpdateSprites(cam, renderList);
     for (TMesh* mesh : renderList) mesh->Update();
-    return 0;
-}
-
-int TGlobal::UpdateSprites(TCamera* cam, std::list<TMesh*>& list) {
-    UpdateSpriteMatrices(cam, list);
     return 0;
 }
 

@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineSeams.h"
 #include "engine/MeshSeams.h"
 #include "engine/RenderSeams.h"
 #include "engine/TBone.h"
-#include "engine/TGlobal.h"
 #include "engine/TPivot.h"
-#include "engine/TTexture.h"
 #include "tests/engine/SceneTest.h"
 #include "tests/support/DebugLines.h"
 
@@ -24,17 +21,10 @@ struct StubCase {
 };
 
 TEST(NotBuilt, EachStubWritesOneLineNamingItself) {
-    std::list<TMesh*> renderList;
     const StubCase cases[] = {
-        {"AddStartupTextureFilter: not built", [] { AddStartupTextureFilter(); }},
-        {"FreeCachedTextures: not built", [] { FreeCachedTextures(); }},
-        {"LoadTexture: not built", [] { EXPECT_EQ(TTexture::LoadTexture("a.png", 1, nullptr), nullptr); }},
         {"LoadAnimB3D: not built", [] { EXPECT_EQ(LoadAnimB3D("a.b3d", nullptr), nullptr); }},
-        {"UpdateCollisions: not built", [] { UpdateCollisions(); }},
-        {"ClearCollisions: not built", [] { TGlobal::ClearCollisions(); }},
         {"AnimateKeyFrames: not built", [] { AnimateKeyFrames(nullptr, 1); }},
         {"AnimateMD2Frames: not built", [] { AnimateMD2Frames(nullptr); }},
-        {"UpdateSprites: not built", [&] { TGlobal::UpdateSprites(nullptr, renderList); }},
     };
     for (const auto& c : cases) {
         testsupport::DebugLines lines;
