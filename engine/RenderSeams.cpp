@@ -4,6 +4,4 @@
 
 int UpdateCollisions() { return 0; }
 
-void AnimateKeyFrames(TEntity*, float) {}
-
 void AnimateMD2Frames(TEntity*) {}

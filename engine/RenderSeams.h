@@ -7,7 +7,5 @@ class TEntity;
 
 // The collision pass of one frame; runs before any animation step.
 int UpdateCollisions();
-// The key-frame animation step of one entity, its advance scaled by `step`.
-void AnimateKeyFrames(TEntity* ent, float step);
 // The MD2 morph step of one entity.
 void AnimateMD2Frames(TEntity* ent);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/MeshSeams.h"
+#include "engine/TBone.h"
 #include "engine/TBrush.h"
 #include "engine/TColTree.h"
 #include "engine/TSurface.h"
@@ -146,7 +146,7 @@ int TMesh::CountTriangles() const {
 
 int TMesh::CopyBonesList(TEntity* ent, std::vector<TBone*>& list, int& count) {
     for (TEntity* child : ent->child_list) {
-        if (TBone* bone = AsBone(child)) {
+        if (auto* bone = dynamic_cast<TBone*>(child)) {
             list.resize(++count);
             list.back() = bone;
         }

@@ -1,6 +1,6 @@
 // TMesh: loading model files, as a hierarchy or collapsed into one mesh.
-#include "engine/MeshSeams.h"
 #include "engine/TMesh.h"
+#include "engine/TModel.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::string ModelName(std::string file) {
 TMesh* TMesh::LoadAnimMesh(const std::string& file, TEntity* parent) {
     const std::string name = ModelName(file);
     if (platform::FileType(name) == 0) return CreateCube(nullptr);
-    return LoadAnimB3D(name, parent);
+    return TModel::LoadAnimB3D(name, parent);
 }
 
 TMesh* TMesh::LoadMesh(const std::string& file, TEntity* parent) {

@@ -11,6 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri mesa-utils
+  # Fuzzing the model reader (clang's libFuzzer); the reference of its load benchmark (bench only).
+  clang-14 libclang-rt-14-dev
+  libassimp-dev
 )
 
 missing=()
