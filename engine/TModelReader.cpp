@@ -22,7 +22,7 @@ constexpr int surfaceSpan = 65536;
 // Texture-coordinate flag bit of a "TEXS" entry: the texture uses UV set 1.
 constexpr int secondUvSet = 65536;
 // Frames an animation may have: the key arrays of every bone hold one entry per frame.
-constexpr int maxFrames = 1 << 20;
+constexpr int maxFrames = 1 << 16;
 
 constexpr std::pair<const char*, B3DReader::Tag> tagNames[] = {
     {"TEXS", B3DReader::Tag::TEXS}, {"BRUS", B3DReader::Tag::BRUS}, {"NODE", B3DReader::Tag::NODE},
@@ -275,6 +275,13 @@ void B3DReader::ReadVertices() {
     if (sets < 0 || setSize < 0 || std::int64_t{sets} * setSize > std::int64_t(Left() / 4))
         return SkipChunk();
     const bool normals = scratch_.flags & 1, colours = scratch_.flags & 2;
+    // Room for as many vertices as the rest of the file can hold.
+    const std::size_t perVertex =
+        12 + (normals ? 12 : 0) + (colours ? 16 : 0) + 4 * std::size_t(sets) * std::size_t(setSize);
+    const std::size_t room = Left() / perVertex;
+    for (auto* array : {&scratch_.coords, &scratch_.norm}) array->reserve(3 * room);
+    scratch_.col.reserve(4 * room);
+    for (auto* array : {&scratch_.tex0, &scratch_.tex1}) array->reserve(2 * room);
     while (MoreEntries()) {
         const float x = Float(), y = Float(), z = Float();
         if (normals)
@@ -287,7 +294,9 @@ void B3DReader::ReadVertices() {
         scratch_.col.insert(scratch_.col.end(), {colour_[0] * 255.0f / 255.0f, colour_[1] * 255.0f / 255.0f,
                                                  colour_[2] * 255.0f / 255.0f, colour_[3]});
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-        for (int s = 0; s < sets; ++s) {
+        // Sets of no components read nothing, however many there are.
+        const int setsRead = setSize > 0 ? sets : std::min(sets, 2);
+        for (int s = 0; s < setsRead; ++s) {
             for (int k = 0; k < setSize; ++k) {
                 const float value = Float();
                 if (k < 3) uvw_[k] = value;
@@ -326,6 +335,8 @@ void B3DReader::FinishSurface() {
     Append(s.vert_tex_coords0, scratch_.tex0, 2 * first, 2 * kept);
     Append(s.vert_tex_coords1, scratch_.tex1, 2 * first, 2 * kept);
     s.no_verts = s.vert_array_size = static_cast<int>(kept);
+    s.tri_array_size = static_cast<int>(corners_.size() / 3) + 1;
+    s.tris.reserve(corners_.size() + 3);
     for (std::size_t i = 0; i + 2 < corners_.size(); i += 3)
         s.AddTriangle(corners_[i] - s.vmin, corners_[i + 1] - s.vmin, corners_[i + 2] - s.vmin);
     s.reset_vbo = TSurface::dirtyAll;
@@ -349,6 +360,7 @@ void B3DReader::ReadTriangles() {
     }
     trisBrush_ = brushId;
     TSurface& s = *surface_;
+    corners_.reserve(corners_.size() + Left() / 4);
     while (MoreEntries()) {
         const int a = Int(), b = Int(), c = Int();
         if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= scratch_.count) continue;
@@ -420,7 +432,7 @@ void B3DReader::ReadBone() {
     if (bone_) FinishBone();
     // Weights need a mesh, and the key arrays of all bones stay within a bound of the file's size.
     const std::size_t keyFrames = std::size_t(animFrames_) + 1;
-    if (!mesh_ || keyFramesMade_ + keyFrames > (std::size_t{1} << 22) + 64 * size_) return SkipNode();
+    if (!mesh_ || keyFramesMade_ + keyFrames > (std::size_t{1} << 20) + 16 * size_) return SkipNode();
     keyFramesMade_ += keyFrames;
     ++boneCount_;
     auto* bone = new TBone();
