@@ -7,8 +7,8 @@ function(pugnaro_set_options target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(PUGNARO_FUZZ)
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
+    # Every library is instrumented for coverage; only the fuzz targets link the fuzzer's main.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()

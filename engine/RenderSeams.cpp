@@ -2,6 +2,4 @@
 
 #include "engine/TGlobal.h"
 
-int UpdateCollisions() { return 0; }
-
 void AnimateMD2Frames(TEntity*) {}

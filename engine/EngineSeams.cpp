@@ -1,3 +1,0 @@
-#include "engine/TGlobal.h"
-
-int TGlobal::ClearCollisions() { return 0; }
