@@ -29,10 +29,7 @@ std::string ModelPath() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The header's two fatal errors end the program on purpose; the fuzzer looks past them.
-    if (size < 12 || std::memcmp(data, "BB3D", 4) != 0) return 0;
-    const std::int32_t version = std::int32_t(std::uint32_t(data[8]) | std::uint32_t(data[9]) << 8 |
-                                              std::uint32_t(data[10]) << 16 | std::uint32_t(data[11]) << 24);
-    if (version / 100 > 0) return 0;
+    if (b3dexercise::FatalHeader(data, size)) return 0;
     const std::string path = ModelPath();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), long(size));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/TAnimation.h"
@@ -8,6 +11,15 @@
 #include "engine/TModel.h"
 
 namespace b3dexercise {
+
+// Whether the reader ends the program on these bytes, as it must for a tag other than "BB3D" or a
+// version of 100 or more: such files are passed over.
+inline bool FatalHeader(const std::uint8_t* data, std::size_t size) {
+    if (size < 4 || std::memcmp(data, "BB3D", 4) != 0) return true;
+    std::uint32_t version = 0;
+    for (std::size_t i = 0; i < 4 && 8 + i < size; ++i) version |= std::uint32_t{data[8 + i]} << (8 * i);
+    return static_cast<std::int32_t>(version) / 100 > 0;
+}
 
 // Everything a loaded model goes through in the game and the tools: the load, posing and playing its
 // animation, collapsing it into one mesh, and freeing it all. For the reader's fuzzing and its corpus.
