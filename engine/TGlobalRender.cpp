@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <list>
 
-#include "engine/RenderSeams.h"
 #include "engine/TAnimation.h"
 #include "engine/TBrush.h"
 #include "engine/TCamera.h"
 #include "engine/TGlobal.h"
 #include "engine/TLight.h"
+#include "engine/TMD2Animation.h"
 #include "engine/TMesh.h"
 #include "engine/UpdateCollisions.h"
 #include "platform/Window.h"
