@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/TAnimation.h"
+#include "engine/TAnimationKeys.h"
+#include "engine/TBone.h"
 #include "engine/TBrush.h"
 #include "engine/TCamera.h"
 #include "engine/TColTree.h"
@@ -17,6 +20,7 @@
 #include "engine/TMD2Ani.h"
 #include "engine/TMatrix.h"
 #include "engine/TMesh.h"
+#include "engine/TModel.h"
 #include "engine/TPick.h"
 #include "engine/TPivot.h"
 #include "engine/TQuaternion.h"
@@ -40,10 +44,14 @@ void RegisterEngineClasses() {
     RegisterClass<TPivot>("TPivot").Base<TEntity>();
     RegisterClass<TMesh>("TMesh").Base<TEntity>();
     RegisterClass<TSprite>("TSprite").Base<TMesh>();
+    RegisterClass<TBone>("TBone").Base<TEntity>();
     RegisterClass<TSurface>("TSurface");
     RegisterClass<TTexture>("TTexture");
     RegisterClass<TTextureFilter>("TTextureFilter");
     RegisterClass<TBrush>("TBrush");
+    RegisterClass<TAnimation>("TAnimation");
+    RegisterClass<TAnimationKeys>("TAnimationKeys");
+    RegisterClass<TModel>("TModel");
     RegisterClass<TMD2Ani>("TMD2Ani");
     RegisterClass<TColTree>("TColTree");
     RegisterClass<TPick>("TPick");

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <list>
 
-#include "engine/RenderSeams.h"
+#include "engine/TAnimation.h"
 #include "engine/TBrush.h"
 #include "engine/TCamera.h"
 #include "engine/TGlobal.h"
@@ -20,7 +20,7 @@ int TGlobal::UpdateWorld(float step) {
     // Hidden entities animate too; exactly one kind of step per entity.
     for (TEntity* ent : TEntity::entity_list) {
         if (ent->ismd2 == 0 && ent->anim != 0 && ent->anim_update == 1) {
-            AnimateKeyFrames(ent, step);
+            TAnimation::AnimateKeyFrames(ent, step);
         } else if (ent->ismd2 != 0 && ent->md2_anim == 1) {
             AnimateMD2Frames(ent);
         }
