@@ -65,6 +65,7 @@ void ResetGlobals() {
     TGlobal::ambient_red = TGlobal::ambient_green = TGlobal::ambient_blue = 0.5f;
     TGlobal::vbo_enabled = 0;
     TGlobal::aa = TGlobal::ACSIZE = TGlobal::jitter = 0;
+    TGlobal::wireframe = 0;
     std::fill(&TGlobal::j[0][0], &TGlobal::j[0][0] + 16 * 2, 0.0f);
 }
 

@@ -20,6 +20,7 @@ class TGlobal {
     static int ACSIZE;                                      // accumulation passes per anti-aliased frame
     static int jitter;      // the current accumulation pass; 0 outside the anti-aliased render
     static float j[16][2];  // pixel offsets of the current jitter table: x, y per pass
+    static int wireframe;   // 1 while front faces are drawn as outlines
 
     // Opens the display (mode 0 or 1: full screen, depth 0 meaning 16; any other mode: a window) and
     // sets up the 3D OpenGL state.
@@ -70,6 +71,6 @@ class TGlobal {
     // Brings back the 2D layer's state that Save2DState saved.
     static void Restore2DState();
     // The engine's 3D state: EnableStates, then the lighting model, depth, hint and alpha-test settings,
-    // 2D texturing off.
+    // 2D texturing off, the wireframe setting.
     static void Apply3DState();
 };

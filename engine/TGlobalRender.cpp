@@ -27,6 +27,17 @@ int TGlobal::UpdateWorld(float step) {
     return 0;
 }
 
+namespace {
+
+template <typename Step>
+void WithoutScissor(Step step) {
+    glDisable(GL_SCISSOR_TEST);
+    step();
+    glEnable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
 int TGlobal::RenderWorld() {
     if (aa != 0) return RenderWorldAA();
     for (TCamera* cam : TCamera::cam_list) {
@@ -43,16 +54,18 @@ int TGlobal::RenderWorldAA() {
         aa = 1;
         return 0;
     }
-    glClear(GL_ACCUM_BUFFER_BIT);
+    // The accumulation steps act on the whole window: the scissor box of the last camera, or a smaller
+    // 2D viewport, would keep the other views out of the mean or leave last frame's sums in place.
+    WithoutScissor([] { glClear(GL_ACCUM_BUFFER_BIT); });
     const int samples = ACSIZE;
     for (jitter = 0; jitter < samples; ++jitter) {
         for (TCamera* cam : TCamera::cam_list) {
             if (!cam->Hidden()) RenderCamera(cam);
         }
-        glAccum(GL_ACCUM, 1.0f / static_cast<float>(ACSIZE));
+        WithoutScissor([] { glAccum(GL_ACCUM, 1.0f / static_cast<float>(ACSIZE)); });
     }
     jitter = 0;
-    glAccum(GL_RETURN, 1.0f);
+    WithoutScissor([] { glAccum(GL_RETURN, 1.0f); });
     glFlush();
     return 0;
 }
