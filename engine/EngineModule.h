@@ -5,7 +5,8 @@
 // Engine-wide state (every static the engine keeps, by class; ResetEngineModule puts all of it back):
 // - TGlobal: width, height, mode, depth, rate (the graphics opened), ambient_red/green/blue, vbo_enabled,
 //   aa, ACSIZE, jitter, j (the jitter table), wireframe.
-// - TEntity: entity_list (every entity, in creation order), freed (freed, not yet deleted), free_depth
+// - TEntity: entity_list (every entity, in creation order), live (every entity not freed: the handles the
+//   commands accept), freed (freed, not yet deleted), free_depth
 //   (frees under way), tformed_x/y/z (the last TForm result).
 // - TCamera: cam_list (in camera order), projected_x/y/z (the last CameraProject result).
 // - TLight: light_list, no_lights (lights counted against max_lights), light_no (the slot counter of a

@@ -36,6 +36,7 @@ void TEntity::JoinSettingLists() {
 }
 
 int TEntity::FreeEntity() {
+    live.erase(this);
     // Deleting waits until no free is under way, so that overrides still finishing can use their entity.
     if (free_depth == 0) DeleteFreed();
     ++free_depth;
