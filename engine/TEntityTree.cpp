@@ -23,7 +23,8 @@ std::list<TEntity*>* CollisionList(int type) {
 }  // namespace
 
 void TEntity::LeaveLists() {
-    RemoveFirst(entity_list, this);
+    // Each entity holds its place in entity_list: no search, however many entities there are.
+    if (link != std::list<TEntity*>::iterator{}) entity_list.erase(link);
     if (auto* list = CollisionList(collision_type)) RemoveFirst(*list, this);
     if (pick_mode != TPick::modeNone) RemoveFirst(TPick::ent_list, this);
     if (parent) RemoveFirst(parent->child_list, this);

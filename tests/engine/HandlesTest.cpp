@@ -44,8 +44,7 @@ const Command commands[] = {
 // How the handle died.
 enum class Death { Freed, FreedWithParent, FreedTwice };
 
-class DeadHandles : public SceneTest,
-                    public ::testing::WithParamInterface<std::tuple<Death, bool>> {};
+class DeadHandles : public SceneTest, public ::testing::WithParamInterface<std::tuple<Death, bool>> {};
 
 TEST_P(DeadHandles, EveryCommandDoesNothingAndGivesNone) {
     const auto [death, deleteBetween] = GetParam();
@@ -56,8 +55,12 @@ TEST_P(DeadHandles, EveryCommandDoesNothingAndGivesNone) {
         TMesh* mesh = CreateMesh(parent);
         CreateSurface(mesh, nullptr);
         switch (death) {
-            case Death::Freed: FreeEntity(mesh); break;
-            case Death::FreedWithParent: FreeEntity(parent); break;
+            case Death::Freed:
+                FreeEntity(mesh);
+                break;
+            case Death::FreedWithParent:
+                FreeEntity(parent);
+                break;
             case Death::FreedTwice:
                 FreeEntity(mesh);
                 FreeEntity(mesh);
