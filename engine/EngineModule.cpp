@@ -66,6 +66,8 @@ void ResetGlobals() {
     TGlobal::vbo_enabled = 0;
     TGlobal::aa = TGlobal::ACSIZE = TGlobal::jitter = 0;
     TGlobal::wireframe = 0;
+    TGlobal::render_list.clear();
+    TGlobal::render_keys.clear();
     std::fill(&TGlobal::j[0][0], &TGlobal::j[0][0] + 16 * 2, 0.0f);
 }
 

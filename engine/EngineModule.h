@@ -4,7 +4,8 @@
 //
 // Engine-wide state (every static the engine keeps, by class; ResetEngineModule puts all of it back):
 // - TGlobal: width, height, mode, depth, rate (the graphics opened), ambient_red/green/blue, vbo_enabled,
-//   aa, ACSIZE, jitter, j (the jitter table), wireframe.
+//   aa, ACSIZE, jitter, j (the jitter table), wireframe, render_list and render_keys (the camera pass
+//   buffers, kept across frames).
 // - TEntity: entity_list (every entity, in creation order), live (every entity not freed: the handles the
 //   commands accept), freed (freed, not yet deleted), free_depth
 //   (frees under way), tformed_x/y/z (the last TForm result).
