@@ -12,7 +12,9 @@
 // - TCamera: cam_list (in camera order), projected_x/y/z (the last CameraProject result).
 // - TLight: light_list, no_lights (lights counted against max_lights), light_no (the slot counter of a
 //   pass), max_lights; gl_light is a constant table.
-// - TPick: ent_list (pickable entities), picked_ent, picked_surface.
+// - TPick: ent_list (pickable entities), the last pick's picked_x/y/z, picked_nx/ny/nz, picked_time,
+//   picked_ent, picked_surface, picked_triangle.
+// - TDebug: cno, surf_no, info, show_ents (the debug display's selection), its overlay meshes.
 // - TCollisionPair: list (the collision rules), ent_lists (entities by collision type).
 // - TTexture: tex_list (every loaded texture); TTextureFilter: filter_list (the load filters).
 // - THardwareInfo: the capabilities read when graphics open.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/TCollisionPair.h"
+#include "engine/TDebug.h"
 #include "engine/TEntity.h"
 #include "engine/TPick.h"
 
@@ -26,7 +27,8 @@ void TEntity::LeaveLists() {
     // Each entity holds its place in entity_list: no search, however many entities there are.
     if (link != std::list<TEntity*>::iterator{}) entity_list.erase(link);
     if (auto* list = CollisionList(collision_type)) RemoveFirst(*list, this);
-    if (pick_mode != TPick::modeNone) RemoveFirst(TPick::ent_list, this);
+    TPick::Forget(this);
+    TDebug::Forget(this);
     if (parent) RemoveFirst(parent->child_list, this);
     ForgetImpactsOnMe();
 }
