@@ -13,6 +13,7 @@
 #include "engine/TCollisionPair.h"
 #include "engine/TDebug.h"
 #include "engine/TEntity.h"
+#include "engine/TDebug.h"
 #include "engine/TFlarn2D.h"
 #include "engine/TGlobal.h"
 #include "engine/THardwareInfo.h"
@@ -73,6 +74,9 @@ void ResetGlobals() {
     TGlobal::ambient_red = TGlobal::ambient_green = TGlobal::ambient_blue = 0.5f;
     TGlobal::vbo_enabled = 0;
     TGlobal::aa = TGlobal::ACSIZE = TGlobal::jitter = 0;
+    TGlobal::wireframe = 0;
+    TGlobal::render_list.clear();
+    TGlobal::render_keys.clear();
     std::fill(&TGlobal::j[0][0], &TGlobal::j[0][0] + 16 * 2, 0.0f);
 }
 
@@ -85,6 +89,15 @@ void ResetEntityStatics() {
     TLight::max_lights = 8;
     TPick::picked_ent = nullptr;
     TPick::picked_surface = nullptr;
+    TPick::picked_x = TPick::picked_y = TPick::picked_z = 0;
+    TPick::picked_nx = TPick::picked_ny = TPick::picked_nz = 0;
+    TPick::picked_time = 0;
+    TPick::picked_triangle = 0;
+    // The overlay meshes were entities: ClearWorld freed them.
+    TDebug::cno = TDebug::surf_no = 0;
+    TDebug::info = TDebug::show_ents = 1;
+    TDebug::bounding_sphere = TDebug::debug_mesh = nullptr;
+    TDebug::debug_surf = nullptr;
 }
 
 }  // namespace

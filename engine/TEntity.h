@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/TCollisionImpact.h"
@@ -31,6 +32,8 @@ class TEntity {
   public:
     // Every live entity, placed by its order when it was added. The list owns the entities.
     static std::list<TEntity*> entity_list;
+    // Every entity made and not freed yet: the commands check their handles against it.
+    static std::unordered_set<const TEntity*> live;
     // The result of the last TFormPoint, TFormVector or TFormNormal.
     static float tformed_x, tformed_y, tformed_z;
 
