@@ -1,12 +1,10 @@
 #include "framework/TGame.h"
 
-#include "engine/TDebug.h"
 #include "framework/FrameBackend.h"
 #include "framework/TFramerate.h"
 #include "framework/TGameState.h"
 #include "framework/TTarnIni.h"
 #include "framework/ValueTypes.h"
-#include "gui/vv_TVelvarn.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -163,8 +161,6 @@ int TGame::InitGraphics(int width, int height, int depth, int mode) {
     screenRect = _RECTI(0, 0, width, height);
     SetAmbientLight(255, 255, 255);
     backend.ToolkitInit("theme");
-    // The toolkit takes the platform's key hits every frame: the debug display asks its table instead.
-    TDebug::SetKeySource(&vv_TVelvarn::IsKeyHit);
     bGraphicsInit = 1;
     return 1;
 }
