@@ -1,6 +1,7 @@
 #include "framework/TGameObject.h"
 #include "framework/TGameState.h"
 #include "framework/ValueTypes.h"
+#include "platform/Log.h"
 #include "platform/TypeRegistry.h"
 
 int TGameState::QueueGameObjectForDeletion(const std::string& key) {
@@ -15,6 +16,9 @@ std::shared_ptr<TGameObject> TGameState::GetGameObject(const std::string& key) {
 
 std::shared_ptr<TGameObject> TGameState::AddGameObject(const std::string& key, std::shared_ptr<TGameObject> object) {
     if (GetGameObject(key)) RemoveGameObject(key);
+    if (!object->RegisteredClass())
+        platform::DebugLog("[framework] game object \"" + key +
+                           "\" is of a class the type registry does not know: no class name selects it");
     object->state_key = state_key;
     object->obj_key = key;
     GameObjects[key] = object;

@@ -113,4 +113,19 @@ TEST_F(StateFrame, ControllersFirstInTheFiveKeyExample) {
                          "boxer2 update", "player1 update", "ring.ring_timer 1000"}));
 }
 
+// A controller whose class nobody registered: selection by class name cannot see it, but it is still
+// a controller and is updated with the controllers, once.
+class UnregisteredController : public RecordingController {
+  public:
+    using RecordingController::RecordingController;
+};
+
+TEST_F(StateFrame, AControllerOfAnUnregisteredClassIsStillUpdatedFirstAndOnce) {
+    Add<RecordingObject>("boxer1");
+    Add<UnregisteredController>("player1_key_controller");
+    log->clear();
+    state->TGameState::UpdateObjects();
+    EXPECT_EQ(*log, (Log{"player1_key_controller update", "boxer1 update"}));
+}
+
 }  // namespace
