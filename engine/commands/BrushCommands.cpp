@@ -1,5 +1,7 @@
 #include "engine/commands/BrushCommands.h"
 
+#include "engine/commands/Handles.h"
+
 #include "engine/TBrush.h"
 #include "engine/TEntity.h"
 
@@ -27,16 +29,22 @@ int BrushBlend(const std::shared_ptr<TBrush>& brush, int blend) {
 int BrushFX(const std::shared_ptr<TBrush>& brush, int fx) { return brush ? brush->BrushFX(fx) : 0; }
 std::shared_ptr<TBrush> GetSurfaceBrush(TSurface* surface) { return TBrush::GetSurfaceBrush(surface); }
 
-int EntityColor(TEntity* ent, float r, float g, float b) { return ent ? ent->EntityColor(r, g, b) : 0; }
-int EntityAlpha(TEntity* ent, float alpha) { return ent ? ent->EntityAlpha(alpha) : 0; }
-int EntityShininess(TEntity* ent, float shine) { return ent ? ent->EntityShininess(shine) : 0; }
-int EntityTexture(TEntity* ent, const std::shared_ptr<TTexture>& texture, int frame, int index) {
-    return ent ? ent->EntityTexture(texture, frame, index) : 0;
+int EntityColor(TEntity* ent, float r, float g, float b) {
+    return Live(ent, __func__) ? ent->EntityColor(r, g, b) : 0;
 }
-int EntityBlend(TEntity* ent, int blend) { return ent ? ent->EntityBlend(blend) : 0; }
-int EntityFX(TEntity* ent, int fx) { return ent ? ent->EntityFX(fx) : 0; }
-int EntityAutoFade(TEntity* ent, float near, float far) { return ent ? ent->EntityAutoFade(near, far) : 0; }
+int EntityAlpha(TEntity* ent, float alpha) { return Live(ent, __func__) ? ent->EntityAlpha(alpha) : 0; }
+int EntityShininess(TEntity* ent, float shine) {
+    return Live(ent, __func__) ? ent->EntityShininess(shine) : 0;
+}
+int EntityTexture(TEntity* ent, const std::shared_ptr<TTexture>& texture, int frame, int index) {
+    return Live(ent, __func__) ? ent->EntityTexture(texture, frame, index) : 0;
+}
+int EntityBlend(TEntity* ent, int blend) { return Live(ent, __func__) ? ent->EntityBlend(blend) : 0; }
+int EntityFX(TEntity* ent, int fx) { return Live(ent, __func__) ? ent->EntityFX(fx) : 0; }
+int EntityAutoFade(TEntity* ent, float near, float far) {
+    return Live(ent, __func__) ? ent->EntityAutoFade(near, far) : 0;
+}
 int PaintEntity(TEntity* ent, const std::shared_ptr<TBrush>& brush) {
-    return ent ? ent->PaintEntity(brush) : 0;
+    return Live(ent, __func__) ? ent->PaintEntity(brush) : 0;
 }
 std::shared_ptr<TBrush> GetEntityBrush(TEntity* ent) { return TBrush::GetEntityBrush(ent); }

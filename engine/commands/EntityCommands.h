@@ -5,7 +5,8 @@
 class TEntity;
 class TPivot;
 
-// Entity creation, copy and removal. A null entity does nothing and gives 0 or none.
+// Entity creation, copy and removal. A null, freed or unknown entity does nothing, gives 0 or none and
+// writes one debug line naming the command (commands/Handles.h).
 TPivot* CreatePivot(TEntity* parent);                // a pivot at the parent's origin (none: a root)
 TEntity* CopyEntity(TEntity* ent, TEntity* parent);  // the entity and its subtree, copied by its class
 int FreeEntity(TEntity* ent);                        // the entity and its subtree, out of every list

@@ -1,12 +1,24 @@
 #include "engine/commands/SpriteCommands.h"
 
+#include "engine/commands/Handles.h"
+
 #include "engine/TSprite.h"
 
-TSprite* CreateSprite(TEntity* parent) { return TSprite::CreateSprite(parent); }
-TSprite* LoadSprite(const std::string& file, int flags, TEntity* parent) {
-    return TSprite::LoadSprite(file, flags, parent);
+TSprite* CreateSprite(TEntity* parent) {
+    return LiveOrNone(parent, __func__) ? TSprite::CreateSprite(parent) : nullptr;
 }
-int RotateSprite(TSprite* sprite, float angle) { return sprite ? sprite->RotateSprite(angle) : 0; }
-int ScaleSprite(TSprite* sprite, float x, float y) { return sprite ? sprite->ScaleSprite(x, y) : 0; }
-int HandleSprite(TSprite* sprite, float x, float y) { return sprite ? sprite->HandleSprite(x, y) : 0; }
-int SpriteViewMode(TSprite* sprite, int mode) { return sprite ? sprite->SpriteViewMode(mode) : 0; }
+TSprite* LoadSprite(const std::string& file, int flags, TEntity* parent) {
+    return LiveOrNone(parent, __func__) ? TSprite::LoadSprite(file, flags, parent) : nullptr;
+}
+int RotateSprite(TSprite* sprite, float angle) {
+    return Live(sprite, __func__) ? sprite->RotateSprite(angle) : 0;
+}
+int ScaleSprite(TSprite* sprite, float x, float y) {
+    return Live(sprite, __func__) ? sprite->ScaleSprite(x, y) : 0;
+}
+int HandleSprite(TSprite* sprite, float x, float y) {
+    return Live(sprite, __func__) ? sprite->HandleSprite(x, y) : 0;
+}
+int SpriteViewMode(TSprite* sprite, int mode) {
+    return Live(sprite, __func__) ? sprite->SpriteViewMode(mode) : 0;
+}
