@@ -33,3 +33,9 @@ void AppendToSequence(AnimatorSequences& sequences, const std::string& key, int 
     if (!list) list.emplace();
     list->push_back(key);
 }
+
+void MoveToSequence(AnimatorSequences& sequences, const std::string& key, int sequence) {
+    if (!IsAnimatorSequence(sequence, key)) return;
+    RemoveFirstOccurrence(sequences, key);
+    AppendToSequence(sequences, key, sequence);
+}

@@ -33,6 +33,10 @@ void RemoveEveryOccurrence(AnimatorSequences& sequences, const std::string& key)
 // Appends the key to the sequence's list, made first when there is none.
 void AppendToSequence(AnimatorSequences& sequences, const std::string& key, int sequence);
 
+// Moves the key to the end of the sequence's list, registered or not: its first occurrence leaves each
+// list. A sequence outside 0-3 changes nothing.
+void MoveToSequence(AnimatorSequences& sequences, const std::string& key, int sequence);
+
 // The animator registered under the key, or none.
 template <class A>
 std::shared_ptr<A> FindAnimator(const std::map<std::string, std::shared_ptr<A>>& animators, const std::string& key) {

@@ -55,9 +55,7 @@ std::shared_ptr<TGameObjectAnimator> TGameObject::AddAnimator(const std::string&
 }
 
 int TGameObject::ResequenceAnimator(const std::string& key, int sequence) {
-    if (!IsAnimatorSequence(sequence, key)) return 0;
-    RemoveFirstOccurrence(animator_seq, key);
-    AppendToSequence(animator_seq, key, sequence);
+    MoveToSequence(animator_seq, key, sequence);
     return 0;
 }
 

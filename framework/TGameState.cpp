@@ -42,11 +42,18 @@ int TGameState::OnSetGameState(std::shared_ptr<TGameState>) { return 0; }
 int TGameState::OnPreUpdate() { return 0; }
 
 int TGameState::UpdateObjects() {
+    // The controllers are the objects of that class or of a class derived from it, as a selection by its
+    // name finds them; tested by the C++ type in both passes, so that a class left out of the type
+    // registry is still updated once, with the controllers.
+    auto isController = [](const TGameObject& object) {
+        return dynamic_cast<const TMovableGameObjectController*>(&object) != nullptr;
+    };
     Snapshot controllers;
-    for (auto& object : GetGameObjects("TMovableGameObjectController")) controllers.emplace_back(object->obj_key, object);
+    for (const auto& entry : GameObjects)
+        if (isController(*entry.second)) controllers.push_back(entry);
     ForEachObject(*this, controllers, [this](TGameObject& object) { UpdateObject(*this, object); });
-    ForEachObject(*this, AllObjects(*this), [this](TGameObject& object) {
-        if (!dynamic_cast<TMovableGameObjectController*>(&object)) UpdateObject(*this, object);
+    ForEachObject(*this, AllObjects(*this), [&](TGameObject& object) {
+        if (!isController(object)) UpdateObject(*this, object);
     });
     RunAnimators();
     return 0;

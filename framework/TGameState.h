@@ -123,4 +123,37 @@ class TGameState : public TGameBase {
     virtual int ResequenceAnimator(const std::string& key, int sequence);
     virtual int RemoveAnimator(const std::string& key);
     virtual int ClearAnimators();
+
+  private:
+    // Objects and views are registered and removed alike.
+    // Gives the member its keys, registers it under the key (which holds none now) and calls its OnAdd.
+    template <class M>
+    void Register(std::map<std::string, std::shared_ptr<M>>& members, const std::string& key,
+                  const std::shared_ptr<M>& member);
+    // OnRemove, unregistration, Destroy, empty state_key; nothing when no member is under the key.
+    template <class M>
+    void Unregister(std::map<std::string, std::shared_ptr<M>>& members, const std::string& key);
 };
+
+template <class M>
+void TGameState::Register(std::map<std::string, std::shared_ptr<M>>& members, const std::string& key,
+                          const std::shared_ptr<M>& member) {
+    member->state_key = state_key;
+    member->obj_key = key;
+    members[key] = member;
+    member->registeredIn_ = this;
+    member->OnAdd(this);
+}
+
+template <class M>
+void TGameState::Unregister(std::map<std::string, std::shared_ptr<M>>& members, const std::string& key) {
+    auto found = members.find(key);
+    if (found == members.end()) return;
+    // Held until the removal is done, also when Destroy comes back here.
+    std::shared_ptr<M> member = found->second;
+    member->OnRemove(this);
+    members.erase(key);
+    member->registeredIn_ = nullptr;
+    member->Destroy();
+    member->state_key.clear();
+}

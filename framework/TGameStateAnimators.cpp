@@ -31,9 +31,7 @@ std::shared_ptr<TGameStateAnimator> TGameState::AddAnimator(const std::string& k
 }
 
 int TGameState::ResequenceAnimator(const std::string& key, int sequence) {
-    if (!IsAnimatorSequence(sequence, key)) return 0;
-    RemoveFirstOccurrence(animator_seq, key);
-    AppendToSequence(animator_seq, key, sequence);
+    MoveToSequence(animator_seq, key, sequence);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/TGameObject.h"
 #include "framework/TGameState.h"
 #include "framework/ValueTypes.h"
+#include "platform/Log.h"
 #include "platform/TypeRegistry.h"
 
 int TGameState::QueueGameObjectForDeletion(const std::string& key) {
@@ -15,23 +16,15 @@ std::shared_ptr<TGameObject> TGameState::GetGameObject(const std::string& key) {
 
 std::shared_ptr<TGameObject> TGameState::AddGameObject(const std::string& key, std::shared_ptr<TGameObject> object) {
     if (GetGameObject(key)) RemoveGameObject(key);
-    object->state_key = state_key;
-    object->obj_key = key;
-    GameObjects[key] = object;
-    object->registeredIn_ = this;
-    object->OnAdd(this);
+    if (!object->RegisteredClass())
+        platform::DebugLog("[framework] game object \"" + key +
+                           "\" is of a class the type registry does not know: no class name selects it");
+    Register(GameObjects, key, object);
     return object;
 }
 
 int TGameState::RemoveGameObject(const std::string& key) {
-    // Held until the removal is done, also when Destroy comes back here.
-    std::shared_ptr<TGameObject> object = GetGameObject(key);
-    if (!object) return 0;
-    object->OnRemove(this);
-    GameObjects.erase(key);
-    object->registeredIn_ = nullptr;
-    object->Destroy();
-    object->state_key.clear();
+    Unregister(GameObjects, key);
     return 0;
 }
 

@@ -10,20 +10,12 @@ std::shared_ptr<TGameView> TGameState::GetGameView(const std::string& key) {
 
 std::shared_ptr<TGameView> TGameState::AddGameView(const std::string& key, std::shared_ptr<TGameView> view) {
     if (GetGameView(key)) RemoveGameView(key);
-    view->state_key = state_key;
-    view->obj_key = key;
-    GameViews[key] = view;
-    view->OnAdd(this);
+    Register(GameViews, key, view);
     return view;
 }
 
 int TGameState::RemoveGameView(const std::string& key) {
-    std::shared_ptr<TGameView> view = GetGameView(key);
-    if (!view) return 0;
-    view->OnRemove(this);
-    GameViews.erase(key);
-    view->Destroy();
-    view->state_key.clear();
+    Unregister(GameViews, key);
     return 0;
 }
 

@@ -113,4 +113,27 @@ TEST_F(StateFrame, ControllersFirstInTheFiveKeyExample) {
                          "boxer2 update", "player1 update", "ring.ring_timer 1000"}));
 }
 
+// A controller whose class nobody registered, and a registered one on top of it (its registry chain ends
+// at the unregistered base): selection by class name sees neither, but both are controllers and are
+// updated with the controllers, once.
+class UnregisteredController : public RecordingController {
+  public:
+    using RecordingController::RecordingController;
+};
+class ControllerOnAnUnregisteredBase : public UnregisteredController {
+  public:
+    using UnregisteredController::UnregisteredController;
+};
+
+TEST_F(StateFrame, AControllerOfAnUnregisteredClassIsStillUpdatedFirstAndOnce) {
+    platform::RegisterClass<ControllerOnAnUnregisteredBase>("ControllerOnAnUnregisteredBase")
+        .Base<UnregisteredController>();
+    Add<RecordingObject>("boxer1");
+    Add<UnregisteredController>("player1_key_controller");
+    Add<ControllerOnAnUnregisteredBase>("player2_key_controller");
+    log->clear();
+    state->TGameState::UpdateObjects();
+    EXPECT_EQ(*log, (Log{"player1_key_controller update", "player2_key_controller update", "boxer1 update"}));
+}
+
 }  // namespace
