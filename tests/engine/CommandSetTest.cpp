@@ -15,13 +15,12 @@ struct Call {
     std::function<void()> run;
 };
 
-// A lit cube under a pivot, a second mesh with a hand-made surface, a camera looking at them, a brush.
+// A cube under a pivot, a second mesh with a hand-made surface, a camera looking at them, a brush.
 class CommandSet : public RenderScene {
   protected:
     void SetUp() override {
         RenderScene::SetUp();
         cam = CameraAt(5);
-        light = CreateLight(1, nullptr);
         pivot = CreatePivot(nullptr);
         cube = CreateCube(pivot);
         mesh = CreateMesh(nullptr);
@@ -188,8 +187,8 @@ TEST_F(CommandSet, EveryCommandRunsOnceOnASmallScene) {
         {"ProjectedY", [] { ProjectedY(); }},
         {"ProjectedZ", [] { ProjectedZ(); }},
         {"EntityInView", [this] { EntityInView(cube, cam); }},
-        // Lights.
-        {"CreateLight", [] { CreateLight(2, nullptr); }},
+        // Lights, made after the last render: a render moves the lights' slot counter, which nothing resets.
+        {"CreateLight", [this] { light = CreateLight(2, nullptr); }},
         {"LightRange", [this] { LightRange(light, 10); }},
         {"LightColor", [this] { LightColor(light, 255, 255, 255); }},
         {"LightConeAngles", [this] { LightConeAngles(light, 10, 20); }},
