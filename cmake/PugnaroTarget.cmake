@@ -6,6 +6,11 @@ function(pugnaro_set_options target)
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(PUGNARO_FUZZ)
+    # Every library is instrumented for coverage; only the fuzz targets link the fuzzer's main.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
 endfunction()
 
 # One static library per source folder: every .cpp below `dir` (a folder's subfolders included).

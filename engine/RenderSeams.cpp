@@ -2,8 +2,6 @@
 
 #include "engine/TGlobal.h"
 
-int UpdateCollisions() { return 0; }
-
 void AnimateKeyFrames(TEntity*, float) {}
 
 void AnimateMD2Frames(TEntity*) {}

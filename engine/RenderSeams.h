@@ -5,8 +5,6 @@ class TEntity;
 // Calls of the world update into engine parts that are not built yet; each does nothing until its part
 // fills it in.
 
-// The collision pass of one frame; runs before any animation step.
-int UpdateCollisions();
 // The key-frame animation step of one entity, its advance scaled by `step`.
 void AnimateKeyFrames(TEntity* ent, float step);
 // The MD2 morph step of one entity.

@@ -5,8 +5,8 @@
 
 class TEntity;
 
-// Collision state that the entity operations keep in step. The rules and the collision pass come with the
-// collision code.
+// A collision rule: movers of `src_type` are swept against the entities of `des_type` by `col_method`
+// and answer with `response`. The rules and the per-type entity lists are engine-wide.
 class TCollisionPair {
   public:
     static constexpr int typeCount = 100;
@@ -20,6 +20,19 @@ class TCollisionPair {
     static constexpr int responseStop = 1;
     static constexpr int responseSlide = 2;      // limited to the remaining distance
     static constexpr int responseSlideXZ = 3;    // limited to the remaining horizontal distance
+    static constexpr int responseSlideFree = 4;  // any value above 3 does the same
+
+    int src_type = 0;
+    int des_type = 0;
+    int col_method = 0;
+    int response = 0;
+
+    // Every rule in the order it was first registered; at most one per pair of types.
+    static std::list<TCollisionPair> list;
     // One entity list per collision type 0..99; an entity of type t (1..99) is in list t and no other.
+    // An empty list behaves as one that was never made.
     static std::array<std::list<TEntity*>, typeCount> ent_lists;
+
+    // Whether `type` names a list that an entity can join (1..99).
+    static bool ListedType(int type) { return type > 0 && type < typeCount; }
 };

@@ -24,6 +24,7 @@
 #include "engine/TMatrix.h"
 
 class TBrush;
+class TSurface;
 class TTexture;
 
 class TEntity {
@@ -163,6 +164,35 @@ class TEntity {
     // Fixes the culling radius: stored negated, so that bounds computations keep it.
     int MeshCullRadius(float radius);
 
+    // Collision and pick settings (TEntityCollision.cpp). Each setter returns 0.
+    // The ellipsoid's x (and z) and y radii; a y radius of 0 takes the x radius.
+    int EntityRadius(float radiusX, float radiusY);
+    // The box from (x, y, z) of the given size, in the entity's own space.
+    int EntityBox(float x, float y, float z, float width, float height, float depth);
+    // Puts the entity into the list of its collision type (0: none; outside 0..99 changes nothing) and
+    // starts its next sweep where it stands; `recursive` exactly 1 does the same to the whole subtree.
+    int EntityType(int type, int recursive);
+    // 0 takes the entity out of the pickable list, another mode puts it in (once).
+    int EntityPickMode(int mode, int obscurer);
+    // Forgets the impacts and starts the next sweep where the entity stands now.
+    int ResetEntity();
+    int GetEntityType() const { return collision_type; }
+    int CountCollisions() const { return no_collisions; }
+    // Fields of impact `index`, counted from 1; 0 or none outside 1..CountCollisions().
+    float CollisionX(int index) const;
+    float CollisionY(int index) const;
+    float CollisionZ(int index) const;
+    float CollisionNX(int index) const;
+    float CollisionNY(int index) const;
+    float CollisionNZ(int index) const;
+    float CollisionTime(int index) const;
+    TEntity* CollisionEntity(int index) const;
+    TSurface* CollisionSurface(int index) const;
+    int CollisionTriangle(int index) const;
+    // An entity of that type that this one hit in the last pass, else one of that type that hit this one;
+    // none otherwise.
+    TEntity* EntityCollided(int type) const;
+
     // Hierarchy, order, visibility and names.
     // Sets the draw order; the entity keeps its place in entity_list (a camera re-places itself).
     virtual int EntityOrder(int newOrder);
@@ -218,6 +248,10 @@ class TEntity {
     // True when `ent` is this entity or one of its descendants.
     bool HasInSubtree(const TEntity* ent) const;
     void LeaveLists();
+    // The impact of `index` (from 1), or none.
+    const TCollisionImpact* Impact(int index) const;
+    // Drops every impact of another entity that names this one, so that none outlives it.
+    void ForgetImpactsOnMe() const;
 
     static std::vector<TEntity*> freed;
 };

@@ -28,6 +28,7 @@ void TEntity::LeaveLists() {
     if (auto* list = CollisionList(collision_type)) RemoveFirst(*list, this);
     if (pick_mode != 0) RemoveFirst(TPick::ent_list, this);
     if (parent) RemoveFirst(parent->child_list, this);
+    ForgetImpactsOnMe();
 }
 
 int TEntity::FreeEntity() {

@@ -40,7 +40,11 @@ class TGlobal {
     // Frees every entity and/or every cached texture. `brushes` has no effect: brushes live as long as
     // something holds them.
     static int ClearWorld(int entities, int brushes, int textures);
-    // Forgets the collision rules.
+    // Registers a collision rule: movers of the source type against the destination type by the method
+    // and response (TCollisionPair's names). A rule for the same two types takes the new method and
+    // response in its place.
+    static int Collisions(int srcType, int desType, int method, int response);
+    // Empties the rule list; the per-type entity lists stay.
     static int ClearCollisions();
 
     // The world update of one frame: the collision pass, then each entity's animation step scaled by

@@ -11,6 +11,7 @@
 #include "engine/TGlobal.h"
 #include "engine/TLight.h"
 #include "engine/TMesh.h"
+#include "engine/UpdateCollisions.h"
 #include "platform/Window.h"
 
 int TGlobal::UpdateWorld(float step) {

@@ -9,6 +9,7 @@ packages=(
   libpng-dev libjpeg-dev zlib1g-dev libfreetype-dev
   libogg-dev libvorbis-dev libenet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri mesa-utils
 )

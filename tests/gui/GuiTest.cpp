@@ -38,6 +38,19 @@ void GuiTest::TearDown() {
     ApplyDraw2DState(saved_);
 }
 
+void GuiRenderTest::SetUp() {
+    GLWindowTest::SetUp();
+    saved_ = platform::CurrentDraw2DState();
+    platform::ResetInput();
+    vv_ResetModule();
+}
+
+void GuiRenderTest::TearDown() {
+    vv_ResetModule();
+    platform::ResetInput();
+    ApplyDraw2DState(saved_);
+}
+
 void GuiTest::Frame() {
     vv_TVelvarn::Render();
     vv_TVelvarn::Update();

@@ -9,6 +9,7 @@
 #include "gui/vv_TGadget.h"
 #include "gui/vv_TVelvarn.h"
 #include "platform/Draw2DState.h"
+#include "tests/support/GLWindowTest.h"
 
 namespace guitest {
 
@@ -34,6 +35,16 @@ class GuiTest : public ::testing::Test {
     static void KeyUp(int key);
 
     std::vector<std::string> logs;
+
+  private:
+    platform::Draw2DState saved_;
+};
+
+// The same for a toolkit test that draws into the real window.
+class GuiRenderTest : public testsupport::GLWindowTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
 
   private:
     platform::Draw2DState saved_;

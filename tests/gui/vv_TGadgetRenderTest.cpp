@@ -13,19 +13,8 @@ namespace {
 
 using testsupport::Rgba;
 
-class GadgetPixels : public testsupport::GLWindowTest {
+class GadgetPixels : public guitest::GuiRenderTest {
   protected:
-    void SetUp() override {
-        GLWindowTest::SetUp();
-        saved_ = platform::CurrentDraw2DState();
-        platform::ResetInput();
-        vv_ResetModule();
-    }
-    void TearDown() override {
-        vv_ResetModule();
-        platform::ResetInput();
-        guitest::ApplyDraw2DState(saved_);
-    }
 
     // A 3D frame as the engine leaves it: perspective, depth test on, a green wall over the screen.
     static void Draw3DFrame() {
@@ -56,9 +45,6 @@ class GadgetPixels : public testsupport::GLWindowTest {
         vv_TVelvarn::UpdateAllLocalRects();
         return g;
     }
-
-  private:
-    platform::Draw2DState saved_;
 };
 
 TEST_F(GadgetPixels, AGadgetOverThe3DFrameCoversExactlyItsRectangleAndClipsItsChild) {

@@ -1,6 +1,5 @@
-// The arm files turned the way the game turns them put each glove around its hit sphere, on both
-// sides. The engine turns vertices by RotateMesh exactly as an entity turned to the same angles, so
-// the entity's rotation stands for it here.
+// The arm files turned the way the game turns them (RotateMesh on the mesh data) put each glove
+// around its hit sphere, on both sides.
 #include "engine/EngineModule.h"
 #include "engine/TMesh.h"
 #include "engine/TPivot.h"
@@ -64,7 +63,7 @@ class GloveSpheres : public ::testing::Test {
         return true;
     }
 
-    static void Turn(TMesh* mesh, const Side& side) { RotateEntity(mesh, side.pitch, side.yaw, side.roll, 0); }
+    static void Turn(TMesh* mesh, const Side& side) { RotateMesh(mesh, side.pitch, side.yaw, side.roll); }
 };
 
 TEST_F(GloveSpheres, EachArmFileTurnedForEitherSideHoldsItsSphereInTheGlove) {

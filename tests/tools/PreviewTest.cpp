@@ -3,10 +3,13 @@
 // images drawn by the 2D layer. Each test asserts what a person would see at a few pixels and
 // leaves its picture as a PNG in the build folder's preview/ for a person to look at.
 #include "engine/TPivot.h"
+#include "gui/vv_TGraphicsLoader.h"
+#include "gui/vv_TVelvarn.h"
 #include "engine/commands/EntityCommands.h"
 #include "platform/Draw2D.h"
 #include "platform/Image.h"
 #include "tests/engine/RenderFixture.h"
+#include "tests/support/TempAppFolder.h"
 #include "tests/tools/B3DWalker.h"
 #include "tests/tools/DataFiles.h"
 #include "tests/tools/EngineMesh.h"
@@ -57,7 +60,7 @@ TEST_F(Preview, WhiteBoxerStandsWithBothGlovesAtPivotHeight) {
     };
     for (const Piece& p : {Piece{"models/body.b3d", 0}, Piece{"models/r_arm_resting.b3d", 0}, Piece{"models/r_arm_resting.b3d", 180}}) {
         TMesh* mesh = MeshOf(p.file, boxer);
-        RotateEntity(mesh, p.pitch, -90, 0, 0);  // as the game's RotateMesh turns the data
+        RotateMesh(mesh, p.pitch, -90, 0);
         EntityColor(mesh, 214, 215, 214);
     }
     Frame();
@@ -83,11 +86,11 @@ TEST_F(Preview, BlackBoxerHitWhilePunchingAtFullReachSeenFromTheSide) {
     TPivot* boxer = CreatePivot(nullptr);
     for (const char* file : {"models/body_hit.b3d", "models/r_arm_hit.b3d"}) {
         TMesh* mesh = MeshOf(file, boxer);
-        RotateEntity(mesh, 0, -90, 0, 0);
+        RotateMesh(mesh, 0, -90, 0);
         EntityColor(mesh, 40, 40, 40);
     }
     TMesh* left = MeshOf("models/r_arm_resting.b3d", boxer);
-    RotateEntity(left, 180, -90, 0, 0);
+    RotateMesh(left, 180, -90, 0);
     EntityColor(left, 40, 40, 40);
     Frame();
     SavePicture("black_boxer_side.png");
@@ -165,6 +168,38 @@ TEST_F(Preview, ThemeImagesShowGoldRimsOnDarkGreenFaces) {
     EXPECT_TRUE(Near(At(10, 10), Rgb{107, 158, 66}, 2));
     EXPECT_TRUE(Near(At(10 + 60, 10 + 1), Rgb{197, 146, 58}, 2));
     EXPECT_TRUE(Near(At(10 + 60, 10 + 2 * 30), Rgb{16, 61, 0}, 2));
+}
+
+// The toolkit takes the generated theme as the game does: its fonts load, and the button image cut
+// into its grid gives 8x8 frames: the top edge of frame set 0 is gold rim over dark green face, its
+// top-left corner is clear at the very corner.
+TEST_F(Preview, ToolkitLoadsTheThemeAndCutsTheButtonIntoItsFrames) {
+    testsupport::TempAppFolder app;
+    app.LinkFolder(std::string(PUGNARO_APP_DIR) + "/theme");
+    app.LinkFolder(std::string(PUGNARO_APP_DIR) + "/fonts");
+    vv_TVelvarn::Init("theme");
+    EXPECT_TRUE(vv_TVelvarn::gadgetDefaultFont_Normal);
+    const auto button = vv_TGraphicsLoader::LoadAnimImage(vv_TVelvarn::ThemeImage("button.png"), 3, 15);
+    vv_ResetModule();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(platform::ImageWidth(button), 8);
+    EXPECT_EQ(platform::ImageHeight(button), 8);
+    BeginDrel2D();
+    platform::SetClsColor(107, 158, 66);
+    platform::Cls();
+    platform::SetBlend(platform::BlendAlpha);
+    platform::SetScale(8, 8);
+    platform::DrawImage(button, 100, 100, 0);  // top-left corner
+    platform::DrawImage(button, 164, 100, 1);  // top edge
+    platform::DrawImage(button, 228, 100, 4);  // centre
+    platform::SetScale(1, 1);
+    EndDrel2D();
+    glFinish();
+    SavePicture("toolkit_button_frames.png");
+    EXPECT_TRUE(Near(At(100 + 4, 100 + 4), Rgb{107, 158, 66}, 2)) << "clear corner";
+    EXPECT_TRUE(Near(At(164 + 32, 100 + 4), Rgb{197, 146, 58}, 2)) << "top rim";
+    EXPECT_TRUE(Near(At(164 + 32, 100 + 60), Rgb{16, 61, 0}, 2)) << "face below the rim";
+    EXPECT_TRUE(Near(At(228 + 32, 100 + 32), Rgb{16, 61, 0}, 2)) << "centre";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "gui/vv_TIniReader.h"
+#include "tests/support/TempAppFolder.h"
 #include "tests/tools/DataFiles.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,13 @@ TEST(ThemeFile, EveryKeyTheWidgetsReadIsFoundWithItsIntendedValue) {
     const std::vector<Key> keys = ExpectedKeys();
     ASSERT_EQ(keys.size(), 104u);
     for (const Key& k : keys) EXPECT_EQ(ReadThemeValue(file, k.section, k.key), k.value) << k.section << " " << k.key;
+}
+
+// The toolkit's own reader, from an application folder holding the generated theme, as the game runs.
+TEST(ThemeFile, TheToolkitsReaderFindsEveryKeyWithItsIntendedValue) {
+    testsupport::TempAppFolder app;
+    app.LinkFolder(std::string(PUGNARO_APP_DIR) + "/theme");
+    for (const Key& k : ExpectedKeys()) EXPECT_EQ(vv_TIniReader::ReadValue("theme\\theme", k.section, k.key), k.value) << k.key;
 }
 
 TEST(ThemeFile, HoldsEachKeyOnceAndNothingElse) {

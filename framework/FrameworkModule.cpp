@@ -1,0 +1,91 @@
+#include "framework/FrameworkModule.h"
+
+#include "framework/FrameBackend.h"
+#include "framework/RealFrameBackend.h"
+#include "framework/TFramerate.h"
+#include "framework/TGame.h"
+#include "framework/TGameResource.h"
+#include "framework/TGameState.h"
+#include "framework/TTarnIni.h"
+#include "framework/ValueTypes.h"
+#include "platform/TypeRegistry.h"
+
+void RegisterFrameworkClasses() {
+    using platform::RegisterClass;
+    RegisterClass<TIniSection>("TIniSection").Creatable().Field("Name", &TIniSection::Name);
+    RegisterClass<TSectionList>("TSectionList").Creatable();
+    RegisterClass<TTarnIni>("TTarnIni")
+        .Creatable()
+        .Field("Filename", &TTarnIni::Filename)
+        .Field("Loaded", &TTarnIni::Loaded)
+        .Field("Saved", &TTarnIni::Saved);
+    RegisterClass<TGameState>("TGameState")
+        .Base<TGameBase>()
+        .Creatable()
+        .Field("state_key", &TGameState::state_key)
+        .Field("currentGameView", &TGameState::currentGameView)
+        .Field("prev_state_key", &TGameState::prev_state_key)
+        .Field("nextState", &TGameState::nextState)
+        .Field("pendingNextState", &TGameState::pendingNextState);
+    // Next in order, with the states and animators: TGameStateAnimator, TGameStateTimeoutAnimator.
+    RegisterClass<TFramerate>("TFramerate")
+        .Creatable()
+        .Field("targetfps", &TFramerate::targetfps)
+        .Field("speedfactor", &TFramerate::speedfactor)
+        .Field("fps", &TFramerate::fps)
+        .Field("tickspersecond", &TFramerate::tickspersecond)
+        .Field("currentticks", &TFramerate::currentticks)
+        .Field("framedelay", &TFramerate::framedelay)
+        .Field("oldtargetfps", &TFramerate::oldtargetfps)
+        .Field("paused", &TFramerate::paused);
+    // Next in order, with the views: TGameView, TFreeCameraGameView, TSplitView, TOrthogonalGameView.
+    RegisterClass<TGameResource>("TGameResource").Base<TGameBase>().Creatable().Field("res_type",
+                                                                                      &TGameResource::res_type);
+    // Next in order, with the resources: TColorResource, TSoundResource, TFontResource; then with the
+    // game objects: TGameObjectBase, TGameObject, TGUIGameObject, TGameObjectAnimator,
+    // TPlayerGameObject, TNodeGameObject, TMovableGameObject, TMeshSequenceAnimator,
+    // TMovableGameObjectController, TCollisionManager, T_MouseLook.
+    RegisterClass<TGameBase>("TGameBase").Creatable();
+    // The replication layer's classes (TCrc32, TNetGameObject) are registered by its own module start-up.
+}
+
+void CreateFrameworkGlobals() {
+    if (!TGame::timer) TGame::timer = TFramerate::FrameLimitInit();
+    if (!TGame::GameStates) TGame::GameStates = std::make_shared<TGame::StateMap>();
+    SetFrameBackend(std::make_shared<RealFrameBackend>());
+}
+
+void RegisterGameRootClasses() {
+    using platform::RegisterClass;
+    RegisterClass<TGame>("TGame")
+        .Base<TGameBase>()
+        .Field("bGraphicsInit", &TGame::bGraphicsInit)
+        .Field("BaseResX", &TGame::BaseResX)
+        .Field("BaseResY", &TGame::BaseResY)
+        .Field("version", &TGame::version);
+    RegisterClass<Recti>("Recti")
+        .Creatable()
+        .Field("_x", &Recti::_x)
+        .Field("_y", &Recti::_y)
+        .Field("_width", &Recti::_width)
+        .Field("_height", &Recti::_height);
+    RegisterClass<SColor>("SColor")
+        .Creatable()
+        .Field("_red", &SColor::_red)
+        .Field("_green", &SColor::_green)
+        .Field("_blue", &SColor::_blue)
+        .Field("_alpha", &SColor::_alpha);
+    RegisterClass<Vector3df>("Vector3df")
+        .Creatable()
+        .Field("_x", &Vector3df::_x)
+        .Field("_y", &Vector3df::_y)
+        .Field("_z", &Vector3df::_z);
+}
+
+void ResetFrameworkModule() {
+    TGame::currentState = nullptr;
+    TGame::game = nullptr;
+    TGame::timer = TFramerate::FrameLimitInit();
+    TGame::GameStates = std::make_shared<TGame::StateMap>();
+    SetFrameBackend(std::make_shared<RealFrameBackend>());
+}

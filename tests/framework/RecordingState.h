@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/TGameState.h"
+
+// A state that writes each hook the frame calls, as "<key> <hook>", into a shared log, and lets a test
+// act inside any hook.
+class RecordingState : public TGameState {
+  public:
+    explicit RecordingState(std::shared_ptr<std::vector<std::string>> log) : log_(std::move(log)) {}
+
+    // Run after a hook is logged, with the hook's name ("update", "enter", ...).
+    std::function<void(RecordingState&, const std::string&)> onHook;
+
+    int OnSetGameState(std::shared_ptr<TGameState> previous) override {
+        return Hook("enter (" + (previous ? previous->state_key : std::string("none")) + ")", "enter");
+    }
+    int OnLeaveGameState(std::shared_ptr<TGameState> next) override {
+        return Hook("leave (" + (next ? next->state_key : std::string("none")) + ")", "leave");
+    }
+    int OnPreUpdate() override { return Hook("pre-update"); }
+    int UpdateObjects() override { return Hook("objects"); }
+    int OnUpdate() override { return Hook("update"); }
+    int PostUpdateObjects() override { return Hook("post-update passes"); }
+    int OnPostUpdate() override { return Hook("post-update"); }
+    int OnPreRender() override { return Hook("pre-render"); }
+    int OnRender3D() override { return Hook("3D"); }
+    int OnRender2D() override { return Hook("2D"); }
+    int OnPostRender() override { return Hook("post-render"); }
+
+  private:
+    int Hook(const std::string& line, const std::string& name = "") {
+        log_->push_back(state_key + " " + line);
+        if (onHook) onHook(*this, name.empty() ? line : name);
+        return 0;
+    }
+
+    std::shared_ptr<std::vector<std::string>> log_;
+};
