@@ -1,10 +1,13 @@
 // Each group of commands gives what the method it forwards to gives, on the same scene.
+#include <algorithm>
 #include <memory>
 
+#include "engine/TCollisionPair.h"
 #include "engine/TFlarn2D.h"
 #include "engine/TGlobal.h"
 #include "engine/TPivot.h"
 #include "engine/TVector.h"
+#include "engine/commands/CollisionCommands.h"
 #include "engine/commands/PlaceholderCommands.h"
 #include "tests/engine/RenderFixture.h"
 
@@ -197,6 +200,33 @@ TEST_F(CommandForwarding, SwitchBetween3DAnd2D) {
     EXPECT_EQ(StackDepths(), byCommand);
     TFlarn2D::EndDrel2D();
     EXPECT_EQ(StackDepths(), in3D);
+}
+
+// A ball swept into a wall: the impact queries read the same through command and method.
+TEST_F(CommandForwarding, Collisions) {
+    TPivot* ball = TPivot::CreatePivot(nullptr);
+    TMesh* wall = twins[1];
+    EntityType(ball, 1, 0);
+    EntityType(wall, 2, 0);
+    EntityRadius(ball, 0.5f, 0);
+    Collisions(1, 2, TCollisionPair::methodSphere, TCollisionPair::responseStop);
+    ball->PositionEntity(wall->EntityX(1) - 3, wall->EntityY(1), wall->EntityZ(1), 1);
+    ball->ResetEntity();
+    ball->PositionEntity(wall->EntityX(1), wall->EntityY(1), wall->EntityZ(1), 1);
+    UpdateWorld(1);
+    ASSERT_EQ(CountCollisions(ball), ball->CountCollisions());
+    ASSERT_GT(CountCollisions(ball), 0);
+    EXPECT_EQ(CollisionX(ball, 1), ball->CollisionX(1));
+    EXPECT_EQ(CollisionNX(ball, 1), ball->CollisionNX(1));
+    EXPECT_EQ(CollisionTime(ball, 1), ball->CollisionTime(1));
+    EXPECT_EQ(CollisionEntity(ball, 1), wall);
+    EXPECT_EQ(EntityCollided(ball, 2), ball->EntityCollided(2));
+    EXPECT_EQ(GetEntityType(ball), 1);
+    // From one type to another the entity moves between the type lists, so it is swept as what it reports.
+    EntityType(ball, 3, 0);
+    const auto& lists = TCollisionPair::ent_lists;
+    EXPECT_EQ(std::count(lists[1].begin(), lists[1].end(), ball), 0);
+    EXPECT_EQ(std::count(lists[3].begin(), lists[3].end(), ball), 1);
 }
 
 TEST_F(CommandForwarding, PlaceholdersChangeNothing) {

@@ -16,6 +16,7 @@
 #include "engine/TSurface.h"
 #include "engine/commands/BrushCommands.h"
 #include "engine/commands/CameraCommands.h"
+#include "engine/commands/CollisionCommands.h"
 #include "engine/commands/EntityCommands.h"
 #include "engine/commands/LightCommands.h"
 #include "engine/commands/MeshCommands.h"
@@ -157,6 +158,25 @@ const std::vector<NullCall> calls = {
     {"CameraProject", [] { return CameraProject(noCamera, 1, 2, 3); }},
     {"EntityInView", [] { return EntityInView(noEntity, TCamera::CreateCamera(nullptr)); }},
     {"EntityInView", [] { return EntityInView(TPivot::CreatePivot(nullptr), noCamera); }},
+    // Collisions and the pick setting.
+    {"EntityType", [] { return EntityType(noEntity, 1, 1); }},
+    {"GetEntityType", [] { return GetEntityType(noEntity); }},
+    {"EntityRadius", [] { return EntityRadius(noEntity, 1, 1); }},
+    {"EntityBox", [] { return EntityBox(noEntity, 0, 0, 0, 1, 1, 1); }},
+    {"ResetEntity", [] { return ResetEntity(noEntity); }},
+    {"EntityCollided", [] { return Some(EntityCollided(noEntity, 1)); }},
+    {"CountCollisions", [] { return CountCollisions(noEntity); }},
+    {"CollisionX", [] { return CollisionX(noEntity, 1); }},
+    {"CollisionY", [] { return CollisionY(noEntity, 1); }},
+    {"CollisionZ", [] { return CollisionZ(noEntity, 1); }},
+    {"CollisionNX", [] { return CollisionNX(noEntity, 1); }},
+    {"CollisionNY", [] { return CollisionNY(noEntity, 1); }},
+    {"CollisionNZ", [] { return CollisionNZ(noEntity, 1); }},
+    {"CollisionTime", [] { return CollisionTime(noEntity, 1); }},
+    {"CollisionEntity", [] { return Some(CollisionEntity(noEntity, 1)); }},
+    {"CollisionSurface", [] { return Some(CollisionSurface(noEntity, 1)); }},
+    {"CollisionTriangle", [] { return CollisionTriangle(noEntity, 1); }},
+    {"EntityPickMode", [] { return EntityPickMode(noEntity, 1, 0); }},
     // Lights.
     {"LightRange", [] { return LightRange(noLight, 1); }},
     {"LightColor", [] { return LightColor(noLight, 1, 2, 3); }},

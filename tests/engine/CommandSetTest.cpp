@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/TPivot.h"
+#include "engine/commands/CollisionCommands.h"
 #include "engine/commands/PlaceholderCommands.h"
 #include "tests/engine/RenderFixture.h"
 
@@ -192,6 +193,28 @@ TEST_F(CommandSet, EveryCommandRunsOnceOnASmallScene) {
         {"LightRange", [this] { LightRange(light, 10); }},
         {"LightColor", [this] { LightColor(light, 255, 255, 255); }},
         {"LightConeAngles", [this] { LightConeAngles(light, 10, 20); }},
+        // Collisions.
+        {"Collisions", [] { Collisions(1, 2, 1, 1); }},
+        {"EntityType", [this] { EntityType(pivot, 1, 1); }},
+        {"GetEntityType", [this] { GetEntityType(cube); }},
+        {"EntityRadius", [this] { EntityRadius(cube, 1, 0); }},
+        {"EntityBox", [this] { EntityBox(cube, -1, -1, -1, 2, 2, 2); }},
+        {"ResetEntity", [this] { ResetEntity(cube); }},
+        {"EntityCollided", [this] { EntityCollided(cube, 2); }},
+        {"CountCollisions", [this] { CountCollisions(cube); }},
+        {"CollisionX", [this] { CollisionX(cube, 1); }},
+        {"CollisionY", [this] { CollisionY(cube, 1); }},
+        {"CollisionZ", [this] { CollisionZ(cube, 1); }},
+        {"CollisionNX", [this] { CollisionNX(cube, 1); }},
+        {"CollisionNY", [this] { CollisionNY(cube, 1); }},
+        {"CollisionNZ", [this] { CollisionNZ(cube, 1); }},
+        {"CollisionTime", [this] { CollisionTime(cube, 1); }},
+        {"CollisionEntity", [this] { CollisionEntity(cube, 1); }},
+        {"CollisionSurface", [this] { CollisionSurface(cube, 1); }},
+        {"CollisionTriangle", [this] { CollisionTriangle(cube, 1); }},
+        {"ClearCollisions", [] { ClearCollisions(); }},
+        // Pick setting.
+        {"EntityPickMode", [this] { EntityPickMode(cube, 2, 1); }},
         // Placeholders.
         {"LightMesh", [] { LightMesh(); }},
         {"MeshesIntersect", [] { MeshesIntersect(); }},
