@@ -18,8 +18,10 @@
 #include "engine/TPick.h"
 #include "engine/TPivot.h"
 #include "engine/TQuaternion.h"
+#include "engine/TSprite.h"
 #include "engine/TSurface.h"
 #include "engine/TTexture.h"
+#include "engine/TTextureFilter.h"
 #include "engine/TUtility.h"
 #include "engine/TVector.h"
 #include "platform/TypeRegistry.h"
@@ -35,8 +37,10 @@ void RegisterEngineClasses() {
     RegisterClass<TLight>("TLight").Base<TEntity>();
     RegisterClass<TPivot>("TPivot").Base<TEntity>();
     RegisterClass<TMesh>("TMesh").Base<TEntity>();
+    RegisterClass<TSprite>("TSprite").Base<TMesh>();
     RegisterClass<TSurface>("TSurface");
     RegisterClass<TTexture>("TTexture");
+    RegisterClass<TTextureFilter>("TTextureFilter");
     RegisterClass<TBrush>("TBrush");
     RegisterClass<TMD2Ani>("TMD2Ani");
     RegisterClass<TColTree>("TColTree");

@@ -5,5 +5,3 @@
 void AnimateKeyFrames(TEntity*, float) {}
 
 void AnimateMD2Frames(TEntity*) {}
-
-int TGlobal::UpdateSprites(TCamera*, std::list<TMesh*>&) { return 0; }

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/Color255.h"
-#include "engine/EngineSeams.h"
 #include "engine/JitterTables.h"
 #include "engine/TEntity.h"
 #include "engine/THardwareInfo.h"
 #include "engine/TPick.h"
+#include "engine/TTexture.h"
 #include "platform/Draw2D.h"
 #include "platform/Log.h"
 #include "platform/Window.h"
@@ -48,7 +48,8 @@ int TGlobal::Graphics3D(int w, int h, int d, int m, int r) {
 }
 
 int TGlobal::GraphicsInit() {
-    AddStartupTextureFilter();
+    // Every texture loaded from now on is coloured and mip-mapped, until the filters are cleared.
+    TTexture::TextureFilter("", TTexture::flagColor | TTexture::flagMipmapped);
     glewExperimental = GL_TRUE;
     GLenum status = glewInit();
     if (status != GLEW_OK)
@@ -130,6 +131,10 @@ int TGlobal::ClearWorld(int entities, int /*brushes*/, int textures) {
         TPick::picked_ent = nullptr;
         TPick::picked_surface = nullptr;
     }
-    if (textures != 0) FreeCachedTextures();
+    if (textures != 0) {
+        // Each free takes its texture out of the list.
+        const auto listed = TTexture::tex_list;
+        for (const auto& texture : listed) texture->FreeTexture();
+    }
     return 0;
 }

@@ -48,6 +48,11 @@ std::shared_ptr<TSurface> AnimationSurfaceCopy(const TSurface& source) {
 
 TMesh* TMesh::CopyEntity(TEntity* parent) {
     auto* copy = new TMesh();
+    CopyMeshInto(copy, parent);
+    return copy;
+}
+
+void TMesh::CopyMeshInto(TMesh* copy, TEntity* parent) const {
     CopyInto(copy, parent);
     copy->auto_fade = auto_fade, copy->fade_near = fade_near, copy->fade_far = fade_far;
     copy->brush = brush ? brush->Copy() : std::make_shared<TBrush>();
@@ -65,7 +70,6 @@ TMesh* TMesh::CopyEntity(TEntity* parent) {
     copy->reset_bounds = reset_bounds;
     int count = 0;
     CopyBonesList(copy, copy->bones, count);
-    return copy;
 }
 
 int TMesh::FreeEntity() {

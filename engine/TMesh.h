@@ -117,6 +117,11 @@ class TMesh : public TEntity {
     // 1 when the mesh needs blending; marks the surfaces drawn blended.
     int Alpha();
 
+  protected:
+    // The steps of CopyEntity on a new `copy` of this mesh's class: the entity's, then the brush copy,
+    // animation state, bounds, the shared surfaces and collision tree, and the copied bones.
+    void CopyMeshInto(TMesh* copy, TEntity* parent) const;
+
   private:
     // Surface numbers 1..no_surfs that exist.
     std::vector<TSurface*> CountedSurfaces() const;

@@ -8,6 +8,7 @@
 #include "engine/TBrush.h"
 #include "engine/TGlobal.h"
 #include "engine/TMesh.h"
+#include "engine/TSprite.h"
 #include "engine/TSurface.h"
 #include "engine/TTexture.h"
 #include "platform/Window.h"
@@ -301,7 +302,9 @@ void DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf) {
 
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glMultMatrixf(&mesh.mat.grid[0][0]);
+    // A sprite is drawn with the matrix its camera pass built.
+    const TMatrix& world = dynamic_cast<const TSprite*>(&mesh) ? mesh.mat_sp : mesh.mat;
+    glMultMatrixf(&world.grid[0][0]);
     const GLsizei count = 3 * surf.no_tris;
     if (surf.vbo_enabled == 1) {
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);

@@ -92,6 +92,21 @@ class RenderScene : public EngineWindow {
         return cube;
     }
 
+    // A full-bright quad facing a camera at distance 5, from x, y = -2 to 2 (80 pixels a unit: screen
+    // 240..560 by 140..460), u running right and v down.
+    TMesh* UvQuad() {
+        TMesh* quad = CreateMesh(nullptr);
+        TSurface* surf = CreateSurface(quad, nullptr);
+        AddVertex(surf, -2, 2, 0, 0, 0, 0);
+        AddVertex(surf, 2, 2, 0, 1, 0, 0);
+        AddVertex(surf, 2, -2, 0, 1, 1, 0);
+        AddVertex(surf, -2, -2, 0, 0, 1, 0);
+        AddTriangle(surf, 0, 1, 2);
+        AddTriangle(surf, 0, 2, 3);
+        EntityFX(quad, 1);
+        return quad;
+    }
+
     // Fills the whole window, whatever the scissor box, with a colour and the depth buffer with a depth.
     void FillWindow(const Rgb& c, double depth = 1) {
         glDisable(GL_SCISSOR_TEST);

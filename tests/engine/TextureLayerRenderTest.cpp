@@ -10,16 +10,8 @@ class TexturedQuad : public RenderScene {
     void SetUp() override {
         RenderScene::SetUp();
         CameraAt(5);
-        quad = CreateMesh(nullptr);
-        surf = CreateSurface(quad, nullptr);
-        // From x, y = -2 to 2, 80 pixels a unit: screen 240..560 by 140..460, u right and v down.
-        AddVertex(surf, -2, 2, 0, 0, 0, 0);
-        AddVertex(surf, 2, 2, 0, 1, 0, 0);
-        AddVertex(surf, 2, -2, 0, 1, 1, 0);
-        AddVertex(surf, -2, -2, 0, 0, 1, 0);
-        AddTriangle(surf, 0, 1, 2);
-        AddTriangle(surf, 0, 2, 3);
-        EntityFX(quad, 1);
+        quad = UvQuad();
+        surf = GetSurface(quad, 1);
     }
 
     // Texels row by row from the top-left; clamped at the edges, so each quarter of the quad nearest a

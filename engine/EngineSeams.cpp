@@ -1,5 +1,0 @@
-#include "engine/EngineSeams.h"
-
-void AddStartupTextureFilter() {}
-
-void FreeCachedTextures() {}
