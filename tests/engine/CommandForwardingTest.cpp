@@ -6,9 +6,13 @@
 #include "engine/TFlarn2D.h"
 #include "engine/TGlobal.h"
 #include "engine/TPivot.h"
+#include "engine/TSprite.h"
+#include "engine/TTexture.h"
 #include "engine/TVector.h"
 #include "engine/commands/CollisionCommands.h"
 #include "engine/commands/PlaceholderCommands.h"
+#include "engine/commands/SpriteCommands.h"
+#include "engine/commands/TextureCommands.h"
 #include "tests/engine/RenderFixture.h"
 
 namespace {
@@ -149,6 +153,47 @@ TEST_F(CommandForwarding, Brushes) {
     auto copy = GetSurfaceBrush(GetSurface(twins[0], 1));
     EXPECT_EQ(TBrush::CompareBrushes(copy, TBrush::GetSurfaceBrush(twins[0]->GetSurface(1))), 1);
     EXPECT_NE(copy, twins[0]->GetSurface(1)->brush);
+}
+
+TEST_F(CommandForwarding, Textures) {
+    auto a = CreateTexture(20, 40, TTexture::flagColor, 1);
+    auto b = TTexture::CreateTexture(20, 40, TTexture::flagColor, 1, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(TextureWidth(a), b->TextureWidth());
+    EXPECT_EQ(TextureHeight(a), b->TextureHeight());
+    ScaleTexture(a, 2, 4);
+    b->ScaleTexture(2, 4);
+    EXPECT_EQ(a->u_scale, b->u_scale);
+    EXPECT_EQ(a->v_scale, b->v_scale);
+    TextureBlend(a, TTexture::blendAdd);
+    EXPECT_EQ(a->blend, TTexture::blendAdd);
+    auto brush = TBrush::CreateBrush(255, 255, 255);
+    brush->BrushTexture(a, 0, 3);
+    EXPECT_EQ(GetBrushTexture(brush, 3), TTexture::GetBrushTexture(brush, 3));
+    EXPECT_EQ(GetBrushTexture(brush, 3), a);
+    EXPECT_EQ(LoadTexture("no such image.png", 1), nullptr);
+    // On a sprite, a mesh, EntityTexture works as on any mesh.
+    TSprite* sprite = CreateSprite(nullptr);
+    EntityTexture(sprite, a, 0, 0);
+    EXPECT_EQ(sprite->brush->tex[0], a);
+}
+
+TEST_F(CommandForwarding, Sprites) {
+    TSprite* a = CreateSprite(nullptr);
+    TSprite* b = TSprite::CreateSprite(nullptr);
+    EXPECT_EQ(EntityClass(a), b->EntityClass());
+    ScaleSprite(a, 2, 3);
+    b->ScaleSprite(2, 3);
+    HandleSprite(a, 0.5f, -1);
+    b->HandleSprite(0.5f, -1);
+    RotateSprite(a, 30);
+    b->RotateSprite(30);
+    SpriteViewMode(a, TSprite::viewFree);
+    b->SpriteViewMode(TSprite::viewFree);
+    EXPECT_EQ(a->scale_y, b->scale_y);
+    EXPECT_EQ(a->handle_x, b->handle_x);
+    EXPECT_EQ(a->angle, b->angle);
+    EXPECT_EQ(a->view_mode, TSprite::viewFree);
 }
 
 TEST_F(CommandForwarding, CamerasAndTheInViewTruncation) {

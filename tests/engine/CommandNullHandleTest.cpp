@@ -13,6 +13,7 @@
 #include "engine/TLight.h"
 #include "engine/TMesh.h"
 #include "engine/TPivot.h"
+#include "engine/TSprite.h"
 #include "engine/TSurface.h"
 #include "engine/commands/BrushCommands.h"
 #include "engine/commands/CameraCommands.h"
@@ -20,7 +21,9 @@
 #include "engine/commands/EntityCommands.h"
 #include "engine/commands/LightCommands.h"
 #include "engine/commands/MeshCommands.h"
+#include "engine/commands/SpriteCommands.h"
 #include "engine/commands/SurfaceCommands.h"
+#include "engine/commands/TextureCommands.h"
 #include "platform/Log.h"
 
 namespace {
@@ -32,12 +35,14 @@ struct NullCall {
 
 double Some(const void* object) { return object ? 1 : 0; }
 double Some(const std::shared_ptr<TBrush>& brush) { return brush ? 1 : 0; }
+double Some(const std::shared_ptr<TTexture>& texture) { return texture ? 1 : 0; }
 
 TEntity* const noEntity = nullptr;
 TMesh* const noMesh = nullptr;
 TCamera* const noCamera = nullptr;
 TLight* const noLight = nullptr;
 TSurface* const noSurface = nullptr;
+TSprite* const noSprite = nullptr;
 const std::shared_ptr<TBrush> noBrush;
 const std::shared_ptr<TTexture> noTexture;
 
@@ -145,6 +150,25 @@ const std::vector<NullCall> calls = {
     {"BrushBlend", [] { return BrushBlend(noBrush, 1); }},
     {"BrushFX", [] { return BrushFX(noBrush, 1); }},
     {"GetSurfaceBrush", [] { return Some(GetSurfaceBrush(noSurface)); }},
+    // Textures.
+    {"FreeTexture", [] { return FreeTexture(noTexture); }},
+    {"TextureBlend", [] { return TextureBlend(noTexture, 2); }},
+    {"TextureCoords", [] { return TextureCoords(noTexture, 1); }},
+    {"ScaleTexture", [] { return ScaleTexture(noTexture, 2, 2); }},
+    {"PositionTexture", [] { return PositionTexture(noTexture, 1, 1); }},
+    {"RotateTexture", [] { return RotateTexture(noTexture, 10); }},
+    {"TextureWidth", [] { return TextureWidth(noTexture); }},
+    {"TextureHeight", [] { return TextureHeight(noTexture); }},
+    {"TextureName", [] { return TextureName(noTexture).size(); }},
+    {"GetBrushTexture", [] { return Some(GetBrushTexture(noBrush, 0)); }},
+    {"SetCubeFace", [] { return SetCubeFace(noTexture, 1); }},
+    {"SetCubeMode", [] { return SetCubeMode(noTexture, 1); }},
+    {"BackBufferToTex", [] { return BackBufferToTex(noTexture, 0, 0); }},
+    // Sprites.
+    {"RotateSprite", [] { return RotateSprite(noSprite, 10); }},
+    {"ScaleSprite", [] { return ScaleSprite(noSprite, 2, 2); }},
+    {"HandleSprite", [] { return HandleSprite(noSprite, 1, 1); }},
+    {"SpriteViewMode", [] { return SpriteViewMode(noSprite, 2); }},
     // Cameras.
     {"CameraViewport", [] { return CameraViewport(noCamera, 0, 0, 10, 10); }},
     {"CameraClsColor", [] { return CameraClsColor(noCamera, 1, 2, 3); }},

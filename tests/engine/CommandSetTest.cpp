@@ -7,6 +7,8 @@
 #include "engine/TPivot.h"
 #include "engine/commands/CollisionCommands.h"
 #include "engine/commands/PlaceholderCommands.h"
+#include "engine/commands/SpriteCommands.h"
+#include "engine/commands/TextureCommands.h"
 #include "tests/engine/RenderFixture.h"
 
 namespace {
@@ -40,6 +42,8 @@ class CommandSet : public RenderScene {
     TMesh* mesh = nullptr;
     TSurface* surface = nullptr;
     std::shared_ptr<TBrush> brush;
+    std::shared_ptr<TTexture> texture;
+    TSprite* sprite = nullptr;
 };
 
 TEST_F(CommandSet, EveryCommandRunsOnceOnASmallScene) {
@@ -172,6 +176,32 @@ TEST_F(CommandSet, EveryCommandRunsOnceOnASmallScene) {
         {"BrushFX", [this] { BrushFX(brush, 0); }},
         {"GetSurfaceBrush", [this] { GetSurfaceBrush(surface); }},
         {"FreeBrush", [this] { FreeBrush(brush); }},
+        // Textures.
+        {"CreateTexture", [this] { texture = CreateTexture(32, 32, 1, 2); }},
+        {"LoadTexture", [] { LoadTexture("no such image.png", 1); }},
+        {"LoadAnimTexture", [] { LoadAnimTexture("no such image.png", 1, 8, 8, 0, 4); }},
+        {"TextureBlend", [this] { TextureBlend(texture, 2); }},
+        {"TextureCoords", [this] { TextureCoords(texture, 0); }},
+        {"ScaleTexture", [this] { ScaleTexture(texture, 2, 2); }},
+        {"PositionTexture", [this] { PositionTexture(texture, 0.5f, 0); }},
+        {"RotateTexture", [this] { RotateTexture(texture, 45); }},
+        {"TextureWidth", [this] { TextureWidth(texture); }},
+        {"TextureHeight", [this] { TextureHeight(texture); }},
+        {"TextureName", [this] { TextureName(texture); }},
+        {"GetBrushTexture", [this] { BrushTexture(brush, texture, 1, 0), GetBrushTexture(brush, 0); }},
+        {"TextureFilter", [] { TextureFilter("glass", 2); }},
+        {"ClearTextureFilters", [] { ClearTextureFilters(); }},
+        {"SetCubeFace", [this] { SetCubeFace(texture, 0); }},
+        {"SetCubeMode", [this] { SetCubeMode(texture, 1); }},
+        {"BackBufferToTex", [this] { BackBufferToTex(texture, 0, 1); }},
+        {"FreeTexture", [] { FreeTexture(CreateTexture(8, 8, 1, 1)); }},
+        // Sprites.
+        {"CreateSprite", [this] { sprite = CreateSprite(pivot); }},
+        {"LoadSprite", [] { LoadSprite("no such image.png", 1, nullptr); }},
+        {"RotateSprite", [this] { RotateSprite(sprite, 30); }},
+        {"ScaleSprite", [this] { ScaleSprite(sprite, 2, 1); }},
+        {"HandleSprite", [this] { HandleSprite(sprite, 0, -1); }},
+        {"SpriteViewMode", [this] { SpriteViewMode(sprite, 2); }},
         // Cameras.
         {"CreateCamera", [] { HideEntity(CreateCamera(nullptr)); }},
         {"CameraViewport", [this] { CameraViewport(cam, 0, 0, 800, 600); }},
