@@ -3,5 +3,3 @@
 #include "engine/TGlobal.h"
 
 void AnimateKeyFrames(TEntity*, float) {}
-
-void AnimateMD2Frames(TEntity*) {}

@@ -7,5 +7,3 @@ class TEntity;
 
 // The key-frame animation step of one entity, its advance scaled by `step`.
 void AnimateKeyFrames(TEntity* ent, float step);
-// The MD2 morph step of one entity.
-void AnimateMD2Frames(TEntity* ent);

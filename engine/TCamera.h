@@ -64,6 +64,9 @@ class TCamera : public TEntity {
     float ProjectedY();
     float ProjectedZ();
 
+    // The nearest pickable entity under pixel (x, y) of this camera's last pass (TPick::CameraPick).
+    TEntity* CameraPick(float x, float y);
+
     // The frustum value of an entity, a mesh's bounds refreshed first.
     float EntityInView(TEntity* ent);
     int ExtractFrustum();

@@ -192,6 +192,28 @@ class TEntity {
     // An entity of that type that this one hit in the last pass, else one of that type that hit this one;
     // none otherwise.
     TEntity* EntityCollided(int type) const;
+    // Picks passed on to TPick (the entity's own position and axis for EntityPick).
+    TEntity* EntityPick(float range);
+    TEntity* LinePick(float x, float y, float z, float dx, float dy, float dz, float radius);
+    int EntityVisible(TEntity* source, TEntity* target);
+
+    // MD2 morph playback (TMD2Animation.cpp). Modes: 0 hold, 1 loop, 2 ping-pong, 3 one-shot.
+    static constexpr int md2Hold = 0;
+    static constexpr int md2Loop = 1;
+    static constexpr int md2PingPong = 2;
+    static constexpr int md2OneShot = 3;
+    // Plays frames start..end (-1: the model's frame count) by `speed` frames per world update.
+    int AnimateMD2(int mode, float speed, int start, int end, float transition);
+    float MD2AnimTime() const { return md2_time; }
+    // The model's frame count, whatever range plays.
+    int MD2AnimLength() const { return md2_framenumber; }
+    std::uint8_t MD2Animating() const { return md2_anim; }
+    int MD2AnimSpeed(float speed);
+    // Plays range `number` of MD2DefineAnimation; a number that names no range is the fatal error
+    // "AnimNr is higher than the defined animations!".
+    int MD2SetAnimation(int number, int mode);
+    // Appends a range and gives its number, from 0.
+    int MD2DefineAnimation(int start, int end);
 
     // Hierarchy, order, visibility and names.
     // Sets the draw order; the entity keeps its place in entity_list (a camera re-places itself).

@@ -103,3 +103,11 @@ void TEntity::ForgetImpactsOnMe() const {
         }
     }
 }
+
+TEntity* TEntity::EntityPick(float range) { return TPick::EntityPick(this, range); }
+
+TEntity* TEntity::LinePick(float x, float y, float z, float dx, float dy, float dz, float radius) {
+    return TPick::LinePick(x, y, z, dx, dy, dz, radius);
+}
+
+int TEntity::EntityVisible(TEntity* source, TEntity* target) { return TPick::EntityVisible(source, target); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/TCollisionPair.h"
+#include "engine/TDebug.h"
 #include "engine/TEntity.h"
 #include "engine/TMesh.h"
 #include "engine/TPick.h"
@@ -26,7 +27,8 @@ std::list<TEntity*>* CollisionList(int type) {
 void TEntity::LeaveLists() {
     RemoveFirst(entity_list, this);
     if (auto* list = CollisionList(collision_type)) RemoveFirst(*list, this);
-    if (pick_mode != 0) RemoveFirst(TPick::ent_list, this);
+    TPick::Forget(this);
+    TDebug::Forget(this);
     if (parent) RemoveFirst(parent->child_list, this);
     ForgetImpactsOnMe();
 }

@@ -10,6 +10,7 @@
 #include "engine/TCamera.h"
 #include "engine/TGlobal.h"
 #include "engine/TLight.h"
+#include "engine/TMD2Animation.h"
 #include "engine/TMesh.h"
 #include "engine/UpdateCollisions.h"
 #include "platform/Window.h"

@@ -112,6 +112,14 @@ class TMesh : public TEntity {
     // Bakes a matrix into the positions (all four columns) and normals (its 3x3 part) of the surfaces.
     int TransformMesh(const TMatrix& matrix);
 
+    // An MD2 file as a new mesh (TMD2Loader::LoadMD2).
+    static TMesh* LoadMD2(const std::string& file);
+    // Blends the two key-frame surfaces around md2_time into the first surface, positions and normals.
+    int SetMD2Frame();
+    static float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
+    // Key-frame surface `number`, from 1 (frame number - 1), or none.
+    TSurface* Getmd2Surface(int number) const;
+
     // Recomputes the bounds and the automatic culling radius when they are stale.
     int GetBounds();
     // 1 when the mesh needs blending; marks the surfaces drawn blended.

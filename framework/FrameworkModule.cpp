@@ -4,7 +4,18 @@
 #include "framework/RealFrameBackend.h"
 #include "framework/TFramerate.h"
 #include "framework/TGame.h"
+#include "framework/TCollisionManager.h"
+#include "framework/TColorResource.h"
+#include "framework/TFontResource.h"
+#include "framework/TGUIGameObject.h"
+#include "framework/TGameObjectAnimator.h"
 #include "framework/TGameResource.h"
+#include "framework/TGameStateAnimator.h"
+#include "framework/TGameStateTimeoutAnimator.h"
+#include "framework/TGameView.h"
+#include "framework/TMovableGameObjectController.h"
+#include "framework/TPlayerGameObject.h"
+#include "framework/TSoundResource.h"
 #include "framework/TGameState.h"
 #include "framework/TTarnIni.h"
 #include "framework/ValueTypes.h"
@@ -27,7 +38,13 @@ void RegisterFrameworkClasses() {
         .Field("prev_state_key", &TGameState::prev_state_key)
         .Field("nextState", &TGameState::nextState)
         .Field("pendingNextState", &TGameState::pendingNextState);
-    // Next in order, with the states and animators: TGameStateAnimator, TGameStateTimeoutAnimator.
+    RegisterClass<TGameStateAnimator>("TGameStateAnimator").Base<TGameBase>().Creatable().Field(
+        "obj_key", &TGameStateAnimator::obj_key);
+    RegisterClass<TGameStateTimeoutAnimator>("TGameStateTimeoutAnimator")
+        .Base<TGameStateAnimator>()
+        .Field("timeout", &TGameStateTimeoutAnimator::timeout)
+        .Field("start", &TGameStateTimeoutAnimator::start)
+        .Field("done", &TGameStateTimeoutAnimator::done);
     RegisterClass<TFramerate>("TFramerate")
         .Creatable()
         .Field("targetfps", &TFramerate::targetfps)
@@ -38,13 +55,40 @@ void RegisterFrameworkClasses() {
         .Field("framedelay", &TFramerate::framedelay)
         .Field("oldtargetfps", &TFramerate::oldtargetfps)
         .Field("paused", &TFramerate::paused);
-    // Next in order, with the views: TGameView, TFreeCameraGameView, TSplitView, TOrthogonalGameView.
+    RegisterClass<TGameView>("TGameView").Base<TGameObjectBase>().Creatable();
+    // Next in order, with the scene: TFreeCameraGameView, TSplitView, TOrthogonalGameView.
     RegisterClass<TGameResource>("TGameResource").Base<TGameBase>().Creatable().Field("res_type",
                                                                                       &TGameResource::res_type);
-    // Next in order, with the resources: TColorResource, TSoundResource, TFontResource; then with the
-    // game objects: TGameObjectBase, TGameObject, TGUIGameObject, TGameObjectAnimator,
-    // TPlayerGameObject, TNodeGameObject, TMovableGameObject, TMeshSequenceAnimator,
-    // TMovableGameObjectController, TCollisionManager, T_MouseLook.
+    RegisterClass<TColorResource>("TColorResource").Base<TGameResource>().Creatable();
+    RegisterClass<TSoundResource>("TSoundResource")
+        .Base<TGameResource>()
+        .Creatable()
+        .Field("file", &TSoundResource::file);
+    RegisterClass<TFontResource>("TFontResource")
+        .Base<TGameResource>()
+        .Creatable()
+        .Field("size", &TFontResource::size)
+        .Field("style", &TFontResource::style)
+        .Field("file", &TFontResource::file);
+    RegisterClass<TGameObjectBase>("TGameObjectBase")
+        .Base<TGameBase>()
+        .Field("state_key", &TGameObjectBase::state_key)
+        .Field("obj_key", &TGameObjectBase::obj_key);
+    RegisterClass<TGameObject>("TGameObject").Base<TGameObjectBase>().Creatable();
+    RegisterClass<TGUIGameObject>("TGUIGameObject").Base<TGameObject>().Creatable();
+    RegisterClass<TGameObjectAnimator>("TGameObjectAnimator").Base<TGameObjectBase>().Creatable();
+    RegisterClass<TPlayerGameObject>("TPlayerGameObject")
+        .Base<TGameObject>()
+        .Creatable()
+        .Field("avatar", &TPlayerGameObject::avatar)
+        .Field("controller", &TPlayerGameObject::controller);
+    // Next in order, with the scene: TNodeGameObject, TMovableGameObject, TMeshSequenceAnimator.
+    RegisterClass<TMovableGameObjectController>("TMovableGameObjectController")
+        .Base<TGameObject>()
+        .Creatable()
+        .Field("target_key", &TMovableGameObjectController::target_key);
+    RegisterClass<TCollisionManager>("TCollisionManager").Base<TGameStateAnimator>().Creatable();
+    // Next in order, with the scene: T_MouseLook.
     RegisterClass<TGameBase>("TGameBase").Creatable();
     // The replication layer's classes (TCrc32, TNetGameObject) are registered by its own module start-up.
 }

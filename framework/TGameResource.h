@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 
@@ -9,10 +10,17 @@
 // derive from it.
 class TGameResource : public TGameBase {
   public:
+    // The wrapped object as T; none when it holds none or one of another kind.
+    template <class T>
+    std::shared_ptr<T> ResourceAs() const {
+        const auto* held = std::any_cast<std::shared_ptr<T>>(&res);
+        return held ? *held : nullptr;
+    }
+
     // The kind: "Unknown" here; each kind's constructor replaces it.
     std::string res_type = "Unknown";
-    // The wrapped object; none until a load succeeds.
-    std::shared_ptr<platform::Object> res;
+    // The wrapped object (a shared_ptr of its kind's type); empty until a load succeeds.
+    std::any res;
 
     // Lets go of the wrapped object.
     virtual int Free();

@@ -1,13 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/AnimatorSequences.h"
 #include "framework/TGameBase.h"
 
-// One screen or scene of the game. The main loop calls its hooks once per frame in a fixed order
-// (TGame::Run); a switch asked for with SetNextState happens at the very end of the frame.
+class SColor;
+class TFontResource;
+class TGameObject;
+class TGameStateAnimator;
+class TGameView;
+class vv_TLabel;
+
+// One screen or scene of the game: its game objects, views and animators under text keys, run once per
+// frame in a fixed order (TGame::Run); members go only at safe points, through the deletion queues. A
+// switch asked for with SetNextState happens at the very end of the frame.
+//
+// Passes survive changes to what they walk: object passes walk a snapshot of keys and look each up
+// again; animator passes walk the live lists. A member removed is not called after its removal, and
+// every pass holds its own reference to the member it calls.
 class TGameState : public TGameBase {
   public:
     std::string state_key;        // set by TGame::AddGameState
@@ -15,21 +31,31 @@ class TGameState : public TGameBase {
     std::string prev_state_key;   // the state this one was entered from
     std::string nextState;
     std::int32_t pendingNextState = 0;
+    std::list<std::string> GameObjectDeleteQueue;
+    std::map<std::string, std::shared_ptr<TGameStateAnimator>> animators;
+    AnimatorSequences animator_seq;
+    std::list<std::string> AnimatorDeleteQueue;
+    std::map<std::string, std::shared_ptr<TGameObject>> GameObjects;
+    std::map<std::string, std::shared_ptr<TGameView>> GameViews;
 
+    // Frame (TGameState.cpp).
     // Asks for a switch at the end of this frame; the last request of a frame wins, "" ends the game.
     virtual int SetNextState(const std::string& key);
     // Entered, after the previous state (or none) was left.
     virtual int OnSetGameState(std::shared_ptr<TGameState> previous);
     virtual int OnPreUpdate();
-    // The game objects' and animators' update pass.
+    // Controllers (animators, then update) in key order, then every other object likewise, then the
+    // state's own animators.
     virtual int UpdateObjects();
     virtual int OnUpdate();
     virtual int OnPostUpdate();
-    // Every object's post-update, then the queued removals.
+    // Every object's post-update in key order, then the queued objects, then the queued animators go.
     virtual int PostUpdateObjects();
+    // Every object's OnPreRender, in key order.
     virtual int OnPreRender();
     virtual int OnRender3D();
     virtual int OnRender2D();
+    // Every object's OnPostRender, in key order.
     virtual int OnPostRender();
     // The current view's 3D hooks, then OnRender3D.
     int Render3D();
@@ -39,4 +65,58 @@ class TGameState : public TGameBase {
     virtual int OnLeaveGameState(std::shared_ptr<TGameState> next);
     // The frame timer's current speed factor.
     virtual float GetSpeedFactor();
+
+    // Text helpers in the 800x600 design space (TGameStateText.cpp).
+    // The text centred on the screen at design y, moved by xoff pixels; no colour draws white.
+    virtual int DrawCenteredText(TFontResource* font, const std::string& text, int y, const SColor* color, int xoff);
+    virtual int DrawFontText(TFontResource* font, const std::string& text, int x, int y, const SColor* color);
+    // A top-level label of the text, centred on the screen at design y and height, in the font and the
+    // colour (none: the toolkit's default). From the first one on no widget clips its drawing.
+    virtual std::shared_ptr<vv_TLabel> CreateCenteredLabel(TFontResource* font, const std::string& text, int y,
+                                                           int height, const SColor* color);
+    // The same at design x.
+    virtual std::shared_ptr<vv_TLabel> CreateLabel(TFontResource* font, const std::string& text, int x, int y,
+                                                   int height, const SColor* color);
+
+    // Views (TGameStateViews.cpp).
+    virtual std::shared_ptr<TGameView> GetGameView(const std::string& key);
+    // Replaces any view under the key, gives the view its keys, registers it and calls its OnAdd.
+    virtual std::shared_ptr<TGameView> AddGameView(const std::string& key, std::shared_ptr<TGameView> view);
+    // OnRemove, unregistration, Destroy, empty state_key. The current-view key stays.
+    virtual int RemoveGameView(const std::string& key);
+    // Leave the old view, enter the new one ("" : none). A key that names no view is fatal.
+    virtual int SetGameView(const std::string& key);
+    // Looked up by key at every call.
+    virtual std::shared_ptr<TGameView> GetCurrentGameView();
+    virtual int ClearGameViews();
+
+    // Game objects (TGameStateObjects.cpp).
+    virtual int QueueGameObjectForDeletion(const std::string& key);
+    virtual std::shared_ptr<TGameObject> GetGameObject(const std::string& key);
+    // Replaces any object under the key, gives the object its keys, registers it and calls its OnAdd.
+    virtual std::shared_ptr<TGameObject> AddGameObject(const std::string& key, std::shared_ptr<TGameObject> object);
+    // OnRemove, unregistration, Destroy, empty state_key.
+    virtual int RemoveGameObject(const std::string& key);
+    virtual int ClearGameObjects();
+    // The objects in key order whose class is named so exactly, or is (or derives from) the class the
+    // type registry finds under the name in any letter case; "" gives every object.
+    virtual std::vector<std::shared_ptr<TGameObject>> GetGameObjects(const std::string& className);
+    // Whether the object is registered in this state under the key now.
+    bool Holds(const TGameObject& object, const std::string& key) const;
+
+    // Animators (TGameStateAnimators.cpp).
+    virtual int QueueAnimatorForDeletion(const std::string& key);
+    // One pass over the sequences with one clock reading.
+    virtual int RunAnimators();
+    // The animator's OnAnimate; 0 when none is registered under the key.
+    virtual int RunAnimator(const std::string& key, int ms);
+    virtual std::shared_ptr<TGameStateAnimator> GetAnimator(const std::string& key);
+    // Replaces any animator under the key and appends the key to the sequence (0-3; another sequence
+    // registers nothing and gives no object). The key then stands in no other list.
+    virtual std::shared_ptr<TGameStateAnimator> AddAnimator(const std::string& key,
+                                                            std::shared_ptr<TGameStateAnimator> animator, int sequence);
+    // Moves the key to the end of the sequence, registered or not.
+    virtual int ResequenceAnimator(const std::string& key, int sequence);
+    virtual int RemoveAnimator(const std::string& key);
+    virtual int ClearAnimators();
 };

@@ -423,6 +423,12 @@ int vv_TGadget::ToggleTabHideChildren(int flag) {
 
 void vv_TGadget::AddToList(const vv_GadgetPtr& g) { list.push_back(g); }
 
+void vv_TGadget::FinishCreate(const vv_GadgetPtr& g, bool sendToBottom) {
+    AddToList(g);
+    if (sendToBottom) g->SendToBottom();
+    vv_TVelvarn::UpdateAllLocalRects();
+}
+
 void vv_TGadget::SortList() {
     std::stable_sort(list.begin(), list.end(),
                      [](const vv_GadgetPtr& a, const vv_GadgetPtr& b) { return CompareGadget(*a, *b) < 0; });

@@ -185,6 +185,9 @@ class vv_TGadget : public platform::Object, public std::enable_shared_from_this<
 
     // Appends a set-up gadget to the list (what every widget's Create does after SetupBasic).
     static void AddToList(const vv_GadgetPtr& g);
+    // The end of every widget's Create: into the list, below its siblings (every widget but the
+    // window), and every local rectangle renewed.
+    static void FinishCreate(const vv_GadgetPtr& g, bool sendToBottom = true);
     // Sorts the list by z, ascending and stable.
     static void SortList();
     // The shared input state and the list back to their start values (the module reset).

@@ -29,9 +29,7 @@ std::shared_ptr<vv_TLabel> vv_TLabel::Create(const std::string& text, int x, int
     }
     label->al = al;
     SetupBasic(label.get(), text, x, y, w, h, {255, 255, 255, 1}, parent, 0, 0, 0, 0, 0);
-    AddToList(label);
-    label->SendToBottom();
-    vv_TVelvarn::UpdateAllLocalRects();
+    FinishCreate(label);
     return label;
 }
 

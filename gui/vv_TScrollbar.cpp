@@ -154,9 +154,7 @@ std::shared_ptr<Bar> MakeBar(int x, int y, int length, int maximum, vv_TGadget* 
                              void (*setup)(vv_TScrollbar*, int, int, int, int, vv_TGadget*)) {
     auto bar = vv_NewGadget<Bar>();
     setup(bar.get(), x, y, length, maximum, parent);
-    vv_TGadget::AddToList(bar);
-    bar->SendToBottom();
-    vv_TVelvarn::UpdateAllLocalRects();
+    vv_TGadget::FinishCreate(bar);
     return bar;
 }
 

@@ -6,6 +6,7 @@
 #include "gui/vv_TIniReader.h"
 #include "platform/Convert.h"
 #include "platform/Input.h"
+#include "platform/Window.h"
 
 std::string vv_TVelvarn::themePath;
 std::array<int, 4> vv_TVelvarn::mouseState{};
@@ -46,6 +47,23 @@ std::string vv_TVelvarn::ThemeImage(const std::string& file) { return themePath 
 int vv_TVelvarn::ThemeInt(const std::string& section, const std::string& key) {
     return platform::TextToInt(vv_TIniReader::ReadValue(ThemeFile(), section, key));
 }
+
+std::array<int, 3> vv_TVelvarn::ThemeColour(const std::string& section, const std::string& prefix) {
+    const int red = ThemeInt(section, prefix + "_R");
+    const int green = ThemeInt(section, prefix + "_G");
+    return {red, green, ThemeInt(section, prefix + "_B")};
+}
+
+void vv_TVelvarn::ThemeTextColours(const std::string& section, const std::string& prefix, std::array<int, 3>& normal,
+                                   std::array<int, 3>& over, std::array<int, 3>& active, std::array<int, 3>& disabled) {
+    normal = ThemeColour(section, prefix + "_TEXT_NORMAL_COLOR");
+    over = ThemeColour(section, prefix + "_TEXT_OVER_COLOR");
+    active = ThemeColour(section, prefix + "_TEXT_ACTIVE_COLOR");
+    disabled = ThemeColour(section, prefix + "_TEXT_DISABLED_COLOR");
+}
+
+int vv_TVelvarn::ScreenWidth() { return platform::GraphicsWidth(); }
+int vv_TVelvarn::ScreenHeight() { return platform::GraphicsHeight(); }
 
 int vv_TVelvarn::Init(const std::string& path) {
     themePath = path;

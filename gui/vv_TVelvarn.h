@@ -88,6 +88,14 @@ class vv_TVelvarn {
     static std::string ThemeImage(const std::string& file);
     // A theme key read as an integer.
     static int ThemeInt(const std::string& section, const std::string& key);
+    // The three keys <prefix>_R, _G and _B read as a colour.
+    static std::array<int, 3> ThemeColour(const std::string& section, const std::string& prefix);
+    // Reads the twelve text colour keys <prefix>_TEXT_{NORMAL,OVER,ACTIVE,DISABLED}_COLOR_{R,G,B}.
+    static void ThemeTextColours(const std::string& section, const std::string& prefix, std::array<int, 3>& normal,
+                                 std::array<int, 3>& over, std::array<int, 3>& active, std::array<int, 3>& disabled);
+    // The screen's size (0 without graphics).
+    static int ScreenWidth();
+    static int ScreenHeight();
 
     // The manager's state back to its start values (the module reset).
     static void ResetState();

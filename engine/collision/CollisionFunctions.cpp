@@ -86,6 +86,18 @@ int C_CollisionResponse(CollisionInfo* info, Collision* collision, int response)
 }
 int C_CollisionFinal(CollisionInfo* info) { return info ? info->finalPosition() : 0; }
 
+int C_Pick(const CollisionInfo* info, const Line* line, float radius, Collision* collision, const Transform* tform,
+           const MeshCollider* tree, int method) {
+    if (!info || !line || !collision || !tform) return 0;
+    if (!hitTest(*line, radius, *tform, tree, method, *collision, *info)) return 0;
+    col_normal = collision->normal;
+    col_time = collision->time;
+    col_surface = collision->surface;
+    col_index = collision->index;
+    col_coords = *line * collision->time - collision->normal * radius;
+    return 1;
+}
+
 float C_CollisionPosX() { return col_pos.x; }
 float C_CollisionPosY() { return col_pos.y; }
 float C_CollisionPosZ() { return col_pos.z; }

@@ -49,6 +49,11 @@ int C_CollisionDetect(CollisionInfo* info, Collision* collision, const Transform
 int C_CollisionResponse(CollisionInfo* info, Collision* collision, int response);
 int C_CollisionFinal(CollisionInfo* info);
 
+// Picks: tests one entity along the line with a sphere of `radius` (0: a line) by the pick mode; 1 when it
+// gave the nearest hit so far, with the results set and the contact point on the entity's surface.
+int C_Pick(const CollisionInfo* info, const Line* line, float radius, Collision* collision, const Transform* tform,
+           const MeshCollider* tree, int method);
+
 // Results of the last sweep step or pick.
 float C_CollisionPosX();  // final position
 float C_CollisionPosY();

@@ -7,10 +7,11 @@
 
 namespace {
 
-// A triangle flatter than this (its doubled area against its longest edge squared) has no dependable
-// direction in float: a fan closed on itself by rounding, as the cone's base is, would turn its
-// neighbours' normals. It is passed over like a triangle of no area.
-constexpr float flattest = 0.001f;
+// A triangle flatter than this (its doubled area against its longest edge squared, which is its height
+// against its longest edge) has no dependable direction: a fan closed on itself by rounding, as the
+// cone's base is (at most 6e-6 there), would turn its neighbours' normals. It is passed over like a
+// triangle of no area. Kept well below what real models hold: a long rope's sides are about 1 : 300.
+constexpr float flattest = 0.0001f;
 
 Vector Position(const float* coords, int vertex) {
     const float* p = coords + 3 * vertex;

@@ -15,6 +15,8 @@ class RecordingState : public TGameState {
 
     // Run after a hook is logged, with the hook's name ("update", "enter", ...).
     std::function<void(RecordingState&, const std::string&)> onHook;
+    // Whether the passes run their real work after they are logged.
+    bool runPasses = false;
 
     int OnSetGameState(std::shared_ptr<TGameState> previous) override {
         return Hook("enter (" + (previous ? previous->state_key : std::string("none")) + ")", "enter");
@@ -23,14 +25,26 @@ class RecordingState : public TGameState {
         return Hook("leave (" + (next ? next->state_key : std::string("none")) + ")", "leave");
     }
     int OnPreUpdate() override { return Hook("pre-update"); }
-    int UpdateObjects() override { return Hook("objects"); }
+    int UpdateObjects() override {
+        Hook("objects");
+        return runPasses ? TGameState::UpdateObjects() : 0;
+    }
     int OnUpdate() override { return Hook("update"); }
-    int PostUpdateObjects() override { return Hook("post-update passes"); }
+    int PostUpdateObjects() override {
+        Hook("post-update passes");
+        return runPasses ? TGameState::PostUpdateObjects() : 0;
+    }
     int OnPostUpdate() override { return Hook("post-update"); }
-    int OnPreRender() override { return Hook("pre-render"); }
+    int OnPreRender() override {
+        Hook("pre-render");
+        return runPasses ? TGameState::OnPreRender() : 0;
+    }
     int OnRender3D() override { return Hook("3D"); }
     int OnRender2D() override { return Hook("2D"); }
-    int OnPostRender() override { return Hook("post-render"); }
+    int OnPostRender() override {
+        Hook("post-render");
+        return runPasses ? TGameState::OnPostRender() : 0;
+    }
 
   private:
     int Hook(const std::string& line, const std::string& name = "") {

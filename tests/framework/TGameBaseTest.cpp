@@ -50,7 +50,7 @@ TEST_F(GameBaseTest, OperationsGoThroughOverriddenSlots) {
     spy.SetFlag("f", 3);
     auto first = std::make_shared<TGameResource>();
     auto second = std::make_shared<TGameResource>();
-    first->res = std::make_shared<platform::Object>();
+    first->res = std::make_shared<int>(1);
     EXPECT_EQ(spy.AddGameResource("r", first), first);
     EXPECT_EQ(spy.AddGameResource("r", second), second);
     EXPECT_EQ(spy.IsGameResource("r"), 1);
@@ -62,7 +62,7 @@ TEST_F(GameBaseTest, OperationsGoThroughOverriddenSlots) {
                              "GetGameResource r", "GetGameResource none"}));
     // The replaced resource is not freed: whoever holds it can still use it.
     EXPECT_EQ(spy.GetGameResource("r"), second);
-    EXPECT_NE(first->res, nullptr);
+    EXPECT_TRUE(first->res.has_value());
 }
 
 TEST_F(GameBaseTest, ClearResourcesVisitsNamesInOrderThroughTheSlot) {
@@ -93,9 +93,9 @@ TEST_F(GameBaseTest, ResourceFreeDropsTheWrappedObjectOnly) {
     TGameBase owner;
     auto resource = owner.AddGameResource("r", std::make_shared<TGameResource>());
     EXPECT_EQ(resource->res_type, "Unknown");
-    resource->res = std::make_shared<platform::Object>();
+    resource->res = std::make_shared<int>(1);
     EXPECT_EQ(resource->Free(), 0);
-    EXPECT_EQ(resource->res, nullptr);
+    EXPECT_FALSE(resource->res.has_value());
     EXPECT_EQ(owner.GetGameResource("r"), resource);
 }
 

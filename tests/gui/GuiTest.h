@@ -10,6 +10,7 @@
 #include "gui/vv_TVelvarn.h"
 #include "platform/Draw2DState.h"
 #include "tests/support/GLWindowTest.h"
+#include "tests/support/TempAppFolder.h"
 
 namespace guitest {
 
@@ -28,6 +29,8 @@ class GuiTest : public ::testing::Test {
     // Frames with nothing changed in between.
     static void Frames(int count);
 
+    // A click a widget acts on: pointer there, left button pressed, one held frame, released.
+    static void ClickAt(int x, int y);
     static void MoveMouse(int x, int y);
     static void Press(int button = 1);
     static void Release(int button = 1);
@@ -38,6 +41,13 @@ class GuiTest : public ::testing::Test {
 
   private:
     platform::Draw2DState saved_;
+};
+
+// A toolkit test in a temporary application folder with WriteWidgetTheme's theme loaded.
+class ThemedGuiTest : public GuiTest {
+  protected:
+    void SetUp() override;
+    testsupport::TempAppFolder folder;
 };
 
 // The same for a toolkit test that draws into the real window.
@@ -60,6 +70,15 @@ void WriteThemeFile(const std::filesystem::path& folder, const std::string& text
 // names its frame: red = 10 * frame + 5, green = 200 - 10 * frame, blue = `blue`.
 void WriteGridPng(const std::filesystem::path& path, int columns, int rows, int cellWidth, int cellHeight,
                   int blue = 77);
+
+// A complete fixture theme in ./theme: window frame 4 x 4 with 24-pixel cells and 16-pixel caption
+// buttons (close right -2, minimise right -20, the MIN keys -50); button cells 8 with text colours
+// normal (10, 20, 30), over (40, 50, 60), active (70, 80, 90), disabled (100, 110, 120); picture box
+// border 5 x 6 with 5 x 6 cells; tick and radio strips 12 x 12 with their four text colours
+// (1, 2, 3), (4, 5, 6), (7, 8, 9), (10, 11, 12); scroll bar buttons 16 x 16 and 8-pixel tiles;
+// list box frame 4 with highlight strip; text box frame 4. Each image's frames are WriteGridPng's
+// colours with a blue of its own (images of one theme differ by blue).
+void WriteWidgetTheme();
 
 // The colour WriteGridPng gives a frame.
 struct CellColour {

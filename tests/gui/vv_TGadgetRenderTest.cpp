@@ -18,6 +18,15 @@ class GadgetPixels : public guitest::GuiRenderTest {
 
     // A 3D frame as the engine leaves it: perspective, depth test on, a green wall over the screen.
     static void Draw3DFrame() {
+        // Whatever the 2D layer and earlier tests left: a scissor box, masked depth, blending, textures.
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LESS);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0.5f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

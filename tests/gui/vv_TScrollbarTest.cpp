@@ -38,16 +38,6 @@ class ScrollBars : public guitest::GuiTest {
         Frame();
     }
 
-    // A release counts only after the button was seen held.
-    static void Click(int x, int y) {
-        MoveMouse(x, y);
-        Frame();
-        Press();
-        Frame();
-        Frame();
-        Release();
-        Frame();
-    }
 };
 
 TEST_F(ScrollBars, CreationSizesTheBarFromTheButtonsAndTheThumbFromTheMaximum) {
@@ -89,7 +79,7 @@ TEST_F(ScrollBars, AThumbAtItsMinimumScalesTheValueFromTheShorterTravel) {
 TEST_F(ScrollBars, StepButtonsMoveTheThumbOnReleaseOnly) {
     auto bar = vv_CreateVScrollbar(0, 0, 200, 100, nullptr);
     bar->valueStep = 1;
-    Click(8, 192);  // the lower button
+    ClickAt(8, 192);  // the lower button
     EXPECT_EQ(bar->value, 1);
     MoveMouse(8, 192);
     Press();
@@ -104,9 +94,9 @@ TEST_F(ScrollBars, StepButtonsMoveTheThumbOnReleaseOnly) {
     Release();
     Frames(2);
     EXPECT_EQ(bar->value, 2);
-    Click(8, 8);  // the upper button
-    Click(8, 8);
-    Click(8, 8);
+    ClickAt(8, 8);  // the upper button
+    ClickAt(8, 8);
+    ClickAt(8, 8);
     EXPECT_EQ(bar->value, 0);  // clamped at the start
 }
 

@@ -224,12 +224,14 @@ TEST(UpdateNormals, ASliverAddsNothing) {
     s.Smooth();
     for (int v : {a, b, c}) ExpectVector(s.Normal(v), {0, 1, 0});
     ExpectVector(s.Normal(end), {0, 0, 0}, 0);
-    // Thin but sound, 1 : 100: it counts.
-    Surface t;
-    const int p = t.Add({0, 0, 0}), q = t.Add({0, 0, 0.01f}), r = t.Add({1, 0, 0});
-    t.Tri(p, q, r);
-    t.Smooth();
-    ExpectVector(t.Normal(p), {0, 1, 0});
+    // Thin but sound, down to 1 : 2000 (a long rope's side is 1 : 300): it counts.
+    for (const float width : {0.01f, 0.0005f}) {
+        Surface t;
+        const int p = t.Add({0, 0, 0}), q = t.Add({0, 0, width}), r = t.Add({1, 0, 0});
+        t.Tri(p, q, r);
+        t.Smooth();
+        for (int v : {p, q, r}) ExpectVector(t.Normal(v), {0, 1, 0});
+    }
 }
 
 }  // namespace

@@ -1,0 +1,262 @@
+#include "gui/vv_TListbox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "gui/vv_TGraphicsLoader.h"
+#include "gui/vv_TState.h"
+#include "gui/vv_TVelvarn.h"
+#include "platform/Convert.h"
+#include "platform/Draw2D.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+
+std::shared_ptr<platform::Image> vv_TListbox::imageFrame;
+std::shared_ptr<platform::Image> vv_TListbox::imageBar;
+std::array<int, 3> vv_TListbox::text_Normal_Color{};
+std::array<int, 3> vv_TListbox::text_Over_Color{};
+std::array<int, 3> vv_TListbox::text_Active_Color{};
+std::array<int, 3> vv_TListbox::text_Disabled_Color{};
+int vv_TListbox::frame_W = 0;
+int vv_TListbox::frame_H = 0;
+
+namespace {
+
+using platform::FloatToInt;
+
+// Frames of the row highlight strip.
+constexpr int barOver = 1, barSelected = 2, barDisabled = 3;
+
+bool FitsAnInt(float value) {
+    return std::isfinite(value) && double(value) >= double(INT32_MIN) && double(value) <= double(INT32_MAX);
+}
+
+int BarButtonWidth() { return platform::ImageWidth(vv_TVScrollbar::imageButtons); }
+
+}  // namespace
+
+std::shared_ptr<vv_TListbox> vv_TListbox::Create(int x, int y, int w, int h, vv_TGadget* parent) {
+    auto box = vv_NewGadget<vv_TListbox>();
+    SetupBasic(box.get(), "Listbox", x, y, w, h, {255, 255, 255, 1}, parent, 0, 0, w, h, 0);
+    box->collection.clear();
+    FinishCreate(box);
+    box->vScrollbar = vv_CreateVScrollbar(w - BarButtonWidth(), 0, h, 100, box.get());
+    box->vScrollbar->valueStep = 1;
+    box->peerList.push_back(box->vScrollbar);
+    return box;
+}
+
+std::shared_ptr<vv_TListbox> vv_CreateListbox(int x, int y, int w, int h, vv_TGadget* parent) {
+    return vv_TListbox::Create(x, y, w, h, parent);
+}
+
+int vv_TListbox::ReloadSettings() {
+    vv_TVelvarn::ThemeTextColours("LISTBOX", "LISTBOX", text_Normal_Color, text_Over_Color, text_Active_Color,
+                                  text_Disabled_Color);
+    imageFrame = vv_TGraphicsLoader::LoadAnimImage(vv_TVelvarn::ThemeImage("listbox.png"), 3, 6);
+    imageBar = vv_TGraphicsLoader::LoadAnimImage(vv_TVelvarn::ThemeImage("listbox_bar.png"), 1, 4);
+    frame_W = platform::ImageWidth(imageFrame);
+    frame_H = platform::ImageHeight(imageFrame);
+    return 0;
+}
+
+void vv_TListbox::ResetTheme() {
+    imageFrame.reset();
+    imageBar.reset();
+    text_Normal_Color = text_Over_Color = text_Active_Color = text_Disabled_Color = {};
+    frame_W = frame_H = 0;
+}
+
+vv_TListbox::ItemPtr vv_TListbox::addItem(const std::string& text, std::shared_ptr<platform::Object> extra) {
+    auto item = vv_TGadgetItem::Create(text, std::move(extra));
+    const std::array<int, 3>* colours[] = {&text_Normal_Color, &text_Over_Color, &text_Active_Color,
+                                           &text_Disabled_Color};
+    for (int state = 0; state < 4; ++state) {
+        const auto& c = *colours[state];
+        item->SetColor(float(c[0]), float(c[1]), float(c[2]), state);
+    }
+    collection.push_back(item);
+    return item;
+}
+
+int vv_TListbox::HideScrollbar() { return vScrollbar ? vScrollbar->Hide() : 0; }
+int vv_TListbox::ShowScrollBar() { return vScrollbar ? vScrollbar->Show() : 0; }
+
+int vv_TListbox::RemoveItem(const ItemPtr& item) {
+    auto it = std::find(collection.begin(), collection.end(), item);
+    if (it != collection.end()) collection.erase(it);
+    return 0;
+}
+
+vv_TGadgetItem& vv_TListbox::At(int index) {
+    if (index < 0 || index >= int(collection.size())) platform::Fatal("List index out of range");
+    return *collection[std::size_t(index)];
+}
+
+int vv_TListbox::RemoveItemIndex(int index) {
+    At(index);
+    collection.erase(collection.begin() + index);
+    return 0;
+}
+
+int vv_TListbox::SetIndexText(int index, const std::string& text) { return At(index).SetText(text); }
+int vv_TListbox::SetIndexTextColor(int index, float red, float green, float blue, int state) {
+    return At(index).SetColor(red, green, blue, state);
+}
+int vv_TListbox::SetIndexTextAlpha(int index, float alpha, int state) { return At(index).SetAlpha(alpha, state); }
+int vv_TListbox::SetIndexIcon(int index, const std::shared_ptr<platform::Image>& image, int frame) {
+    return At(index).SetIcon(image, frame);
+}
+int vv_TListbox::SetIndexFont(int index, const std::shared_ptr<platform::ImageFont>& font) {
+    return At(index).SetFont(font);
+}
+
+std::string vv_TListbox::GetSelectedItemText() { return activeItem ? activeItem->text : "No Item Selected"; }
+
+std::shared_ptr<platform::Object> vv_TListbox::GetSelectedItemExtra() {
+    return activeItem ? activeItem->extra : nullptr;
+}
+
+int vv_TListbox::GetSelectedItemIndex() {
+    auto it = std::find(collection.begin(), collection.end(), activeItem);
+    return activeItem && it != collection.end() ? int(it - collection.begin()) : 0;
+}
+
+int vv_TListbox::SetSelectedItemText(const std::string& text) { return activeItem ? activeItem->SetText(text) : 0; }
+
+int vv_TListbox::SetSelectedItemExtra(std::shared_ptr<platform::Object> extra) {
+    return activeItem ? activeItem->SetExtra(std::move(extra)) : 0;
+}
+
+int vv_TListbox::SelectItem(int index) {
+    if (index >= 0 && index < int(collection.size())) activeItem = collection[std::size_t(index)];
+    return 0;
+}
+
+int vv_TListbox::ClearItems() {
+    collection.clear();
+    return 0;
+}
+
+int vv_TListbox::Free() {
+    vv_TGadget::Free();
+    if (vScrollbar) vScrollbar->Free();
+    overItem.reset();
+    activeItem.reset();
+    collection.clear();
+    return 0;
+}
+
+int vv_TListbox::ScrollDistance() {
+    if (!vScrollbar) return 0;
+    if (!FitsAnInt(vScrollbar->value)) {
+        vScrollbar->SetMaxValue(0);
+        vScrollbar->value = 0;
+    }
+    const int v = FloatToInt(vScrollbar->value);
+    vScrollbar->value = float(v);
+    return v;
+}
+
+int vv_TListbox::RenderRow(vv_TGadgetItem& item, const ItemPtr& entry, int rowTop, int rowWidth) {
+    const int fW = frame_W;
+    platform::SetColor(FloatToInt(color[0]), FloatToInt(color[1]), FloatToInt(color[2]));
+    platform::SetAlpha(color[3]);
+    // Each row is measured in its own font.
+    platform::SetImageFont(item.font);
+    const int textHeight = platform::TextHeight(item.text);
+    const int iconHeight = platform::ImageHeight(item.icon);
+    const int rh = !item.icon || textHeight > iconHeight ? textHeight : iconHeight + ItemVerticalSpacing;
+    const float ry = y + float(frame_H + rowTop);
+
+    int state = vv_TGadgetItem::stateNormal, highlight = 0;
+    if (entry == activeItem) {
+        state = vv_TGadgetItem::stateActive;
+        highlight = barSelected;
+    } else if (entry == overItem) {
+        state = vv_TGadgetItem::stateOver;
+        highlight = barOver;
+    } else if (disabled) {
+        state = vv_TGadgetItem::stateDisabled;
+        highlight = barDisabled;
+    }
+    if (highlight && imageBar) platform::DrawImageRect(imageBar, x + float(fW), ry, float(rowWidth), float(rh), highlight);
+    platform::SetColor(FloatToInt(item.GetTextRed(state)), FloatToInt(item.GetTextGreen(state)),
+                       FloatToInt(item.GetTextBlue(state)));
+    platform::SetAlpha(item.GetTextAlpha(state));
+
+    int indent = 0;
+    vv_TState::Push();
+    if (item.icon) {
+        indent = item.icon->Width() + 2;
+        double iconX = double(x) + fW;
+        if (CenterIcon) iconX += rowWidth / 2 - item.icon->Width() / 2;
+        const double iconY = double(ry) + rh / 2 - item.icon->Height() / 2;
+        platform::SetColor(FloatToInt(color[0]), FloatToInt(color[1]), FloatToInt(color[2]));
+        platform::DrawImage(item.icon, float(iconX), float(iconY), item.frame);
+    }
+    vv_TState::Pop();
+    platform::SetImageFont(item.font);
+    platform::DrawText(item.text, x + float(fW + indent), ry);
+
+    if (itemsSelectable && isMouseOver() &&
+        vv_TRect::PointInRect(platform::MouseX(), platform::MouseY(), FloatToInt(x + float(fW)), FloatToInt(ry),
+                              rowWidth, rh)) {
+        overItem = entry;
+        if (vv_TVelvarn::IsMouseHit(1) && !disabled) {
+            activeItem = entry;
+            itemClicked = 1;
+        }
+    }
+    return rh;
+}
+
+int vv_TListbox::Render() {
+    RenderIn();
+    const int fW = frame_W, fH = frame_H;
+    vv_TVelvarn::DrawFrameRect(FloatToInt(x), FloatToInt(y), w, h, imageFrame, disabled ? 1 : 0, 1, 1);
+    int curY = 0;
+    itemOutOfBounds = 0;
+    const int v = ScrollDistance();
+    int rowWidth = w - 2 * fW;
+    if (vScrollbar && vScrollbar->visible) rowWidth -= vScrollbar->w - 2;
+
+    vv_TState::Push();
+    platform::SetViewport(renderRect.x + fW, renderRect.y + fH, renderRect.w - 2 * fW, renderRect.h - 2 * fH);
+    const std::vector<ItemPtr> rows = collection;
+    itemClicked = 0;
+    pixh = 0;
+    for (const auto& entry : rows) {
+        const int rh = RenderRow(*entry, entry, curY - v, rowWidth);
+        pixh += rh;
+        if (curY > h) ++itemOutOfBounds;
+        curY += rh;
+    }
+    vv_TState::Pop();
+
+    if (vScrollbar) {
+        if (pixh >= h) pixh += 2 * fH;
+        vScrollbar->SetMaxValue(float(pixh < h ? 0 : std::abs(h - pixh)));
+        if (vScrollbar->maxValue == 0) {
+            vScrollbar->Disable();
+        } else {
+            vScrollbar->Enable();
+        }
+    }
+    RenderOut();
+    return 0;
+}
+
+int vv_TListbox::Update() {
+    vv_TGadget::Update();
+    if (IsFreed()) return 0;
+    if (vScrollbar) {
+        vScrollbar->x = x + float(w - BarButtonWidth());
+        vScrollbar->y = y;
+        vScrollbar->setSize(vScrollbar->w, h);
+    }
+    if (!isMouseOver()) overItem.reset();
+    return 0;
+}
