@@ -5,11 +5,13 @@
 #include "engine/TCollisionPair.h"
 #include "engine/TFlarn2D.h"
 #include "engine/TGlobal.h"
+#include "engine/TPick.h"
 #include "engine/TPivot.h"
 #include "engine/TSprite.h"
 #include "engine/TTexture.h"
 #include "engine/TVector.h"
 #include "engine/commands/CollisionCommands.h"
+#include "engine/commands/PickCommands.h"
 #include "engine/commands/PlaceholderCommands.h"
 #include "engine/commands/SpriteCommands.h"
 #include "engine/commands/TextureCommands.h"
@@ -272,6 +274,36 @@ TEST_F(CommandForwarding, Collisions) {
     const auto& lists = TCollisionPair::ent_lists;
     EXPECT_EQ(std::count(lists[1].begin(), lists[1].end(), ball), 0);
     EXPECT_EQ(std::count(lists[3].begin(), lists[3].end(), ball), 1);
+}
+
+// The same line picked through the command and through TPick finds the same point of the same cube.
+TEST_F(CommandForwarding, Picks) {
+    TMesh* cube = CreateCube(nullptr);
+    EntityPickMode(cube, TPick::modePolygon, 0);
+    EXPECT_EQ(LinePick(0, 0, -10, 0, 0, 20, 0), cube);
+    const float z = PickedZ(), time = PickedTime();
+    TSurface* surface = PickedSurface();
+    const int triangle = PickedTriangle();
+    EXPECT_EQ(TPick::LinePick(0, 0, -10, 0, 0, 20, 0), cube);
+    EXPECT_EQ(z, TPick::PickedZ());
+    EXPECT_FLOAT_EQ(z, -1);
+    EXPECT_EQ(time, TPick::PickedTime());
+    EXPECT_EQ(surface, TPick::PickedSurface());
+    EXPECT_EQ(triangle, TPick::PickedTriangle());
+    EXPECT_EQ(PickedEntity(), TPick::PickedEntity());
+    EXPECT_FLOAT_EQ(PickedNZ(), TPick::PickedNZ());
+    TPivot* eye = TPivot::CreatePivot(nullptr);
+    eye->PositionEntity(0, 0, -10, 0);
+    EXPECT_EQ(EntityPick(eye, 20), TPick::EntityPick(eye, 20));
+    EXPECT_EQ(EntityPick(eye, 20), cube);
+    TPivot* behind = TPivot::CreatePivot(nullptr);
+    behind->PositionEntity(0, 0, 10, 0);
+    EXPECT_EQ(EntityVisible(eye, behind), TPick::EntityVisible(eye, behind));
+    EXPECT_EQ(EntityVisible(eye, behind), 0);
+    TCamera* cam = CameraAt(10);
+    Frame();
+    EXPECT_EQ(CameraPick(cam, 400, 300), TPick::CameraPick(cam, 400, 300));
+    EXPECT_EQ(CameraPick(cam, 400, 300), cube);
 }
 
 TEST_F(CommandForwarding, PlaceholdersChangeNothing) {

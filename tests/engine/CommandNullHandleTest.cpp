@@ -21,6 +21,7 @@
 #include "engine/commands/EntityCommands.h"
 #include "engine/commands/LightCommands.h"
 #include "engine/commands/MeshCommands.h"
+#include "engine/commands/PickCommands.h"
 #include "engine/commands/SpriteCommands.h"
 #include "engine/commands/SurfaceCommands.h"
 #include "engine/commands/TextureCommands.h"
@@ -201,6 +202,11 @@ const std::vector<NullCall> calls = {
     {"CollisionSurface", [] { return Some(CollisionSurface(noEntity, 1)); }},
     {"CollisionTriangle", [] { return CollisionTriangle(noEntity, 1); }},
     {"EntityPickMode", [] { return EntityPickMode(noEntity, 1, 0); }},
+    // Picks.
+    {"CameraPick", [] { return Some(CameraPick(noCamera, 1, 1)); }},
+    {"EntityPick", [] { return Some(EntityPick(noEntity, 10)); }},
+    {"EntityVisible", [] { return EntityVisible(noEntity, TPivot::CreatePivot(nullptr)); }},
+    {"EntityVisible", [] { return EntityVisible(TPivot::CreatePivot(nullptr), noEntity); }},
     // Lights.
     {"LightRange", [] { return LightRange(noLight, 1); }},
     {"LightColor", [] { return LightColor(noLight, 1, 2, 3); }},

@@ -6,6 +6,7 @@
 
 #include "engine/TPivot.h"
 #include "engine/commands/CollisionCommands.h"
+#include "engine/commands/PickCommands.h"
 #include "engine/commands/PlaceholderCommands.h"
 #include "engine/commands/SpriteCommands.h"
 #include "engine/commands/TextureCommands.h"
@@ -245,6 +246,21 @@ TEST_F(CommandSet, EveryCommandRunsOnceOnASmallScene) {
         {"ClearCollisions", [] { ClearCollisions(); }},
         // Pick setting.
         {"EntityPickMode", [this] { EntityPickMode(cube, 2, 1); }},
+        // Picks.
+        {"CameraPick", [this] { CameraPick(cam, 400, 300); }},
+        {"EntityPick", [this] { EntityPick(cam, 100); }},
+        {"LinePick", [] { LinePick(0, 0, -10, 0, 0, 20, 0); }},
+        {"EntityVisible", [this] { EntityVisible(cam, pivot); }},
+        {"PickedX", [] { PickedX(); }},
+        {"PickedY", [] { PickedY(); }},
+        {"PickedZ", [] { PickedZ(); }},
+        {"PickedNX", [] { PickedNX(); }},
+        {"PickedNY", [] { PickedNY(); }},
+        {"PickedNZ", [] { PickedNZ(); }},
+        {"PickedTime", [] { PickedTime(); }},
+        {"PickedEntity", [] { PickedEntity(); }},
+        {"PickedSurface", [] { PickedSurface(); }},
+        {"PickedTriangle", [] { PickedTriangle(); }},
         // Placeholders.
         {"LightMesh", [] { LightMesh(); }},
         {"MeshesIntersect", [] { MeshesIntersect(); }},
