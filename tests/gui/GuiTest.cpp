@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/DefaultFont.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -81,6 +82,15 @@ void GuiTest::Press(int button) { platform::InjectMouseButton(button, true); }
 void GuiTest::Release(int button) { platform::InjectMouseButton(button, false); }
 void GuiTest::KeyDown(int key) { platform::InjectKey(key, true); }
 void GuiTest::KeyUp(int key) { platform::InjectKey(key, false); }
+
+std::shared_ptr<platform::ImageFont> FontOfHeight(int height) {
+    for (int size = 4; size < 64; ++size) {
+        auto font = platform::ImageFont::LoadFromMemory(platform::defaultFontData, platform::defaultFontDataSize, size,
+                                                        platform::FontSmooth, "sized");
+        if (font && font->Height() == height) return font;
+    }
+    return nullptr;
+}
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
@@ -194,6 +204,19 @@ void WriteWidgetTheme() {
                                 "LISTBOX_TEXT_DISABLED_COLOR_R = 30",
                                 "LISTBOX_TEXT_DISABLED_COLOR_G = 31",
                                 "LISTBOX_TEXT_DISABLED_COLOR_B = 32",
+                                "[GROUPBOX]",
+                                "GROUPBOX_TEXT_NORMAL_COLOR_R = 41",
+                                "GROUPBOX_TEXT_NORMAL_COLOR_G = 42",
+                                "GROUPBOX_TEXT_NORMAL_COLOR_B = 43",
+                                "GROUPBOX_TEXT_OVER_COLOR_R = 44",
+                                "GROUPBOX_TEXT_OVER_COLOR_G = 45",
+                                "GROUPBOX_TEXT_OVER_COLOR_B = 46",
+                                "GROUPBOX_TEXT_ACTIVE_COLOR_R = 47",
+                                "GROUPBOX_TEXT_ACTIVE_COLOR_G = 48",
+                                "GROUPBOX_TEXT_ACTIVE_COLOR_B = 49",
+                                "GROUPBOX_TEXT_DISABLED_COLOR_R = 50",
+                                "GROUPBOX_TEXT_DISABLED_COLOR_G = 51",
+                                "GROUPBOX_TEXT_DISABLED_COLOR_B = 52",
                             }));
     struct Grid {
         const char* file;
@@ -206,7 +229,11 @@ void WriteWidgetTheme() {
         {"radiobox.png", 1, 8, 12, 12},           {"hscrollbar_buttons.png", 4, 2, 16, 16},
         {"hscrollbar_bar.png", 14, 1, 8, 16},     {"vscrollbar_buttons.png", 4, 2, 16, 16},
         {"vscrollbar_bar.png", 1, 14, 16, 8},     {"listbox.png", 3, 6, 4, 4},
-        {"listbox_bar.png", 1, 4, 4, 4},
+        {"listbox_bar.png", 1, 4, 4, 4},          {"spinner.png", 4, 2, 16, 10},
+        {"combobox.png", 4, 1, 20, 20},           {"groupbox.png", 3, 6, 8, 8},
+        {"tabgroup_tab.png", 9, 1, 8, 20},        {"tabgroup_frame.png", 3, 6, 6, 6},
+        {"tabgroup_buttons.png", 4, 2, 16, 16},   {"progressbar_back.png", 3, 6, 4, 4},
+        {"progressbar_front.png", 2, 1, 4, 4},
     };
     int blue = 40;
     for (const Grid& g : grids) WriteGridPng(std::filesystem::path("theme") / g.file, g.columns, g.rows, g.cellWidth, g.cellHeight, blue += 10);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gui/vv_TGadget.h"
 #include "gui/vv_TVelvarn.h"
 #include "platform/Draw2DState.h"
+#include "platform/ImageFont.h"
 #include "tests/support/GLWindowTest.h"
 #include "tests/support/TempAppFolder.h"
 
@@ -60,6 +62,9 @@ class GuiRenderTest : public testsupport::GLWindowTest {
     platform::Draw2DState saved_;
 };
 
+// A font of the built-in face whose line height is the given one, or none.
+std::shared_ptr<platform::ImageFont> FontOfHeight(int height);
+
 // The lines of a theme file, each followed by a line end.
 std::string Lines(const std::vector<std::string>& lines);
 
@@ -76,7 +81,9 @@ void WriteGridPng(const std::filesystem::path& path, int columns, int rows, int 
 // normal (10, 20, 30), over (40, 50, 60), active (70, 80, 90), disabled (100, 110, 120); picture box
 // border 5 x 6 with 5 x 6 cells; tick and radio strips 12 x 12 with their four text colours
 // (1, 2, 3), (4, 5, 6), (7, 8, 9), (10, 11, 12); scroll bar buttons 16 x 16 and 8-pixel tiles;
-// list box frame 4 with highlight strip; text box frame 4. Each image's frames are WriteGridPng's
+// list box frame 4 with highlight strip; text box frame 4; spinner buttons 16 x 10; combo box
+// buttons 20 x 20; group box cells 8 with title colours (41, 42, 43), (44, ...), (47, ...), (50, ...);
+// tab group tabs 8 x 20, frame 6, buttons 16; progress bar frame 4. Each image's frames are WriteGridPng's
 // colours with a blue of its own (images of one theme differ by blue).
 void WriteWidgetTheme();
 

@@ -14,20 +14,10 @@ namespace {
 
 using platform::DrawOp;
 
-// A font of the built-in face whose line height is the given one, or none.
-std::shared_ptr<platform::ImageFont> FontOfHeight(int height) {
-    for (int size = 4; size < 64; ++size) {
-        auto font = platform::ImageFont::LoadFromMemory(platform::defaultFontData, platform::defaultFontDataSize, size,
-                                                        platform::FontSmooth, "rows");
-        if (font && font->Height() == height) return font;
-    }
-    return nullptr;
-}
-
 // Frame 4, scroll bar buttons 16 x 16 with 8-pixel tiles (the fixture theme).
 class ListBoxes : public guitest::ThemedGuiTest {
   protected:
-    std::shared_ptr<platform::ImageFont> rows12 = FontOfHeight(12);
+    std::shared_ptr<platform::ImageFont> rows12 = guitest::FontOfHeight(12);
 
     std::shared_ptr<vv_TListbox> TenRows(int x = 50, int y = 60) {
         auto box = vv_CreateListbox(x, y, 150, 100, nullptr);
@@ -205,7 +195,7 @@ TEST_F(ListBoxes, IconsSetTheRowHeightAndTheTextIndent) {
 
 TEST_F(ListBoxes, EachRowIsMeasuredInItsOwnFont) {
     ASSERT_TRUE(rows12);
-    auto big = FontOfHeight(30);
+    auto big = guitest::FontOfHeight(30);
     ASSERT_TRUE(big);
     auto box = vv_CreateListbox(50, 60, 150, 200, nullptr);
     box->SetFont(rows12, 12, 4);

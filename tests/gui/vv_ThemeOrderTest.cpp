@@ -1,4 +1,4 @@
-// The order in which Init reads the theme: the fonts, then each built widget class, keys then images.
+// The order in which Init reads the theme: the fonts, then the fifteen widget classes, keys then images.
 #include <gtest/gtest.h>
 
 #include "gui/vv_TVelvarn.h"
@@ -61,9 +61,14 @@ TEST_F(ThemeOrder, AnEmptyThemeFolderLogsEveryKeyAndImageInTheFixedOrder) {
     expected.push_back("tickbox.png");
     Append(expected, TextColourKeys("RADIOBOX"));
     expected.push_back("radiobox.png");
-    Append(expected, {"hscrollbar_buttons.png", "hscrollbar_bar.png", "vscrollbar_buttons.png", "vscrollbar_bar.png"});
+    Append(expected, TextColourKeys("GROUPBOX"));
+    expected.push_back("groupbox.png");
+    Append(expected, {"hscrollbar_buttons.png", "hscrollbar_bar.png", "vscrollbar_buttons.png", "vscrollbar_bar.png",
+                      "textbox.png"});
     Append(expected, TextColourKeys("LISTBOX"));
-    Append(expected, {"listbox.png", "listbox_bar.png", "textbox.png"});
+    Append(expected, {"listbox.png", "listbox_bar.png", "combobox.png", "spinner.png", "tabgroup_tab.png",
+                      "tabgroup_frame.png", "tabgroup_buttons.png", "progressbar_back.png", "progressbar_front.png",
+                      "textbox.png"});
     EXPECT_EQ(seen, expected);
 }
 
