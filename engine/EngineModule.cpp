@@ -1,12 +1,14 @@
 #include "engine/EngineModule.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/TBrush.h"
 #include "engine/TCamera.h"
 #include "engine/TColTree.h"
 #include "engine/TCollisionImpact.h"
 #include "engine/TCollisionPair.h"
+#include "engine/TDebug.h"
 #include "engine/TEntity.h"
 #include "engine/TFlarn2D.h"
 #include "engine/TGlobal.h"
@@ -55,14 +57,51 @@ void RegisterEngineClasses() {
     RegisterClass<TUtility>("TUtility");
 }
 
+// The start-up flag: the class registry outlives a reset, so registering runs once a process.
+bool engineStarted = false;
+
+void ResetGlobals() {
+    TGlobal::width = TGlobal::height = TGlobal::mode = TGlobal::depth = TGlobal::rate = 0;
+    TGlobal::ambient_red = TGlobal::ambient_green = TGlobal::ambient_blue = 0.5f;
+    TGlobal::vbo_enabled = 0;
+    TGlobal::aa = TGlobal::ACSIZE = TGlobal::jitter = 0;
+    std::fill(&TGlobal::j[0][0], &TGlobal::j[0][0] + 16 * 2, 0.0f);
+}
+
+void ResetEntityStatics() {
+    TEntity::tformed_x = TEntity::tformed_y = TEntity::tformed_z = 0;
+    TEntity::free_depth = 0;
+    TCamera::projected_x = TCamera::projected_y = TCamera::projected_z = 0;
+    TLight::light_no = 0;
+    TLight::no_lights = 0;
+    TLight::max_lights = 8;
+    TPick::picked_ent = nullptr;
+    TPick::picked_surface = nullptr;
+}
+
 }  // namespace
 
 int InitEngineModule() {
-    static bool done = false;
-    if (done) return 0;
-    done = true;
+    if (engineStarted) return 0;
+    engineStarted = true;
     // The engine-wide lists are made empty with the program; the jitter table starts all zeros.
     std::fill(&TGlobal::j[0][0], &TGlobal::j[0][0] + 16 * 2, 0.0f);
     RegisterEngineClasses();
     return 0;
+}
+
+void ResetEngineModule() {
+    InitEngineModule();
+    TEntity::free_depth = 0;
+    TGlobal::ClearWorld(1, 1, 1);
+    // Every entity is gone now; the lists that held them are empty already.
+    assert(TEntity::entity_list.empty() && TCamera::cam_list.empty() && TLight::light_list.empty());
+    TPick::Reset();
+    TDebug::Reset();
+    for (auto& list : TCollisionPair::ent_lists) list.clear();
+    TCollisionPair::list.clear();
+    TTextureFilter::filter_list.clear();
+    ResetGlobals();
+    ResetEntityStatics();
+    THardwareInfo::Take({});
 }

@@ -2,13 +2,11 @@
 
 #include <string>
 
-class TBone;
 class TEntity;
 class TMesh;
 
-// Calls into engine parts that are not built yet. Each gives none until its part fills it in.
+// Calls into the model reader, which is not built yet: the stub in TModelStub.cpp gives none and says
+// so in a debug line.
 
 // The root of a model file's entity hierarchy under `parent`, or none when the file holds no mesh node.
 TMesh* LoadAnimB3D(const std::string& file, TEntity* parent);
-// The entity as a bone, or none when it is another kind of entity.
-TBone* AsBone(TEntity* ent);

@@ -2,8 +2,8 @@
 
 class TEntity;
 
-// Calls of the world update into engine parts that are not built yet; each does nothing until its part
-// fills it in.
+// Calls of the world update into parts that are not built yet. Each stub lives in a file named after the
+// class that will own it (TAnimationStub.cpp, TMD2Stub.cpp), does nothing and says so in a debug line.
 
 // The key-frame animation step of one entity, its advance scaled by `step`.
 void AnimateKeyFrames(TEntity* ent, float step);

@@ -11,6 +11,7 @@ float TEntity::tformed_x = 0;
 float TEntity::tformed_y = 0;
 float TEntity::tformed_z = 0;
 std::vector<TEntity*> TEntity::freed;
+int TEntity::free_depth = 0;
 
 namespace {
 
@@ -296,13 +297,13 @@ void TForm(TMatrix& scratch, bool isPoint, float x, float y, float z, const TEnt
 }  // namespace
 
 int TEntity::TFormPoint(float x, float y, float z, const TEntity* source, const TEntity* destination) {
-    static TMatrix scratch;
+    TMatrix scratch;
     TForm(scratch, true, x, y, z, source, destination);
     return 0;
 }
 
 int TEntity::TFormVector(float x, float y, float z, const TEntity* source, const TEntity* destination) {
-    static TMatrix scratch;
+    TMatrix scratch;
     TForm(scratch, false, x, y, z, source, destination);
     return 0;
 }

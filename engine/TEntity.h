@@ -239,7 +239,7 @@ class TEntity {
     static int CountAllChildren(const TEntity* ent, int count);
     // The descendant numbered `number` in FindChild's order, counting on from `counter`.
     TEntity* GetChildFromAll(int number, int& counter, TEntity* ent = nullptr);
-    // A world bounding sphere: the world position and |cull_radius| (a mesh uses its bounds).
+    // A world bounding sphere: the world position and |cull_radius| (TMesh: about its bounds).
     virtual int BoundingSphereNew(float& x, float& y, float& z, float& radius);
     // Attaches the entity at the end of the parent's children with the parent's matrix (none: a root).
     // NOTE: it neither detaches from a previous parent nor multiplies in the entity's own transform.
@@ -253,6 +253,11 @@ class TEntity {
     // program ends. NOTE: the end of the program also deletes every entity still alive, so code that runs
     // in static destructors must not touch entities.
     static void DeleteFreed();
+    // Adds the entity to the list of its collision_type (1-99) and, when pick_mode is not 0, to the
+    // pickable list; the collision and pick settings call it after changing those fields.
+    void JoinSettingLists();
+    // Frees under way (a free walks its subtree); deleting waits until it is back at 0.
+    static int free_depth;
 
   protected:
     // What every creating operation does with its new entity: attaches it to the parent (none: a root),

@@ -5,7 +5,6 @@
 #include "engine/TCollisionPair.h"
 #include "engine/TDebug.h"
 #include "engine/TEntity.h"
-#include "engine/TMesh.h"
 #include "engine/TPick.h"
 
 namespace {
@@ -33,11 +32,15 @@ void TEntity::LeaveLists() {
     ForgetImpactsOnMe();
 }
 
+void TEntity::JoinSettingLists() {
+    if (auto* list = CollisionList(collision_type)) list->push_back(this);
+    if (pick_mode != TPick::modeNone) TPick::ent_list.push_back(this);
+}
+
 int TEntity::FreeEntity() {
-    static int depth = 0;
     // Deleting waits until no free is under way, so that overrides still finishing can use their entity.
-    if (depth == 0) DeleteFreed();
-    ++depth;
+    if (free_depth == 0) DeleteFreed();
+    ++free_depth;
     LeaveLists();
     parent = nullptr;
     brush.reset();
@@ -45,7 +48,7 @@ int TEntity::FreeEntity() {
     // Each child leaves child_list as it is freed, so walk a copy.
     const std::list<TEntity*> children = child_list;
     for (TEntity* child : children) child->FreeEntity();
-    --depth;
+    --free_depth;
     freed.push_back(this);
     return 0;
 }
@@ -163,16 +166,6 @@ int TEntity::BoundingSphereNew(float& x, float& y, float& z, float& radius) {
     y = EntityY(1);
     z = EntityZ(1);
     radius = std::fabs(cull_radius);
-    const auto* mesh = dynamic_cast<const TMesh*>(this);
-    if (!mesh) return 0;
-    // The middle of the bounds as they stand, carried into the world.
-    TFormPoint(mesh->min_x + (mesh->max_x - mesh->min_x) / 2, mesh->min_y + (mesh->max_y - mesh->min_y) / 2,
-               mesh->min_z + (mesh->max_z - mesh->min_z) / 2, this, nullptr);
-    x = tformed_x;
-    y = tformed_y;
-    z = tformed_z;
-    // Grown by the largest world scale, whatever its sign: a mirrored axis is as long as it was.
-    radius *= std::max({std::fabs(EntityScaleX(1)), std::fabs(EntityScaleY(1)), std::fabs(EntityScaleZ(1))});
     return 0;
 }
 
@@ -180,11 +173,9 @@ void TEntity::CopyInto(TEntity* copy, TEntity* newParent) const {
     for (TEntity* child : child_list) child->CopyEntity(copy);
     copy->AddParent(newParent);
     copy->EntityListAdd(entity_list);
-    if (auto* list = CollisionList(collision_type)) {
-        copy->collision_type = collision_type;
-        list->push_back(copy);
-    }
-    if (pick_mode != 0) TPick::ent_list.push_back(copy);
+    if (CollisionList(collision_type)) copy->collision_type = collision_type;
+    copy->pick_mode = pick_mode;
+    copy->JoinSettingLists();
     copy->px = px, copy->py = py, copy->pz = pz;
     copy->sx = sx, copy->sy = sy, copy->sz = sz;
     copy->rx = rx, copy->ry = ry, copy->rz = rz;
@@ -196,7 +187,6 @@ void TEntity::CopyInto(TEntity* copy, TEntity* newParent) const {
     copy->radius_x = radius_x, copy->radius_y = radius_y;
     copy->box_x = box_x, copy->box_y = box_y, copy->box_z = box_z;
     copy->box_w = box_w, copy->box_h = box_h, copy->box_d = box_d;
-    copy->pick_mode = pick_mode;
     copy->obscurer = obscurer;
     copy->hide = 0;
     // The children were copied before the copy had its place; this gives the whole copied subtree the

@@ -67,6 +67,9 @@ class TGlobal {
     // Saves the 2D drawing layer's state on OpenGL's stacks: all attributes, all client attributes and the
     // matrix stacks (the colour matrix only where the context has it).
     static void Save2DState();
-    // The engine's 3D state: EnableStates, then the lighting model, depth, hint and alpha-test settings.
+    // Brings back the 2D layer's state that Save2DState saved.
+    static void Restore2DState();
+    // The engine's 3D state: EnableStates, then the lighting model, depth, hint and alpha-test settings,
+    // 2D texturing off.
     static void Apply3DState();
 };

@@ -35,4 +35,10 @@ class TLight : public TEntity {
     int LightRange(float lightRange);
     int LightColor(float r, float g, float b);
     int LightConeAngles(float inner, float outer);
+
+  private:
+    // Switches on the OpenGL light that a newly counted light takes and sets what stays on it for good.
+    static void EnableCountedLight(int type);
+    // Switches off the OpenGL light just past the counted ones, after a light stopped counting.
+    static void DisableUncountedLight();
 };

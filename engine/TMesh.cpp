@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/MeshSeams.h"
+#include "engine/TBone.h"
 #include "engine/TBrush.h"
 #include "engine/TColTree.h"
 #include "engine/TSurface.h"
@@ -179,8 +179,10 @@ int TMesh::GetBounds() {
 namespace {
 
 bool NeedsBlending(const TBrush& b) {
-    if (b.alpha < 1 || b.blend == 2 || b.blend == 3 || (b.fx & 32)) return true;
-    return b.tex[0] && (b.tex[0]->flags & 2);
+    if (b.alpha < 1 || b.blend == TBrush::blendMultiply || b.blend == TBrush::blendAdd ||
+        (b.fx & TBrush::fxForceAlpha))
+        return true;
+    return b.tex[0] && (b.tex[0]->flags & TTexture::flagAlpha);
 }
 
 }  // namespace
@@ -195,4 +197,17 @@ int TMesh::Alpha() {
         if (a == 1) surface->alpha_enable = 1;
     }
     return a;
+}
+
+int TMesh::BoundingSphereNew(float& x, float& y, float& z, float& radius) {
+    // The middle of the bounds as they stand, carried into the world.
+    TFormPoint(min_x + (max_x - min_x) / 2, min_y + (max_y - min_y) / 2, min_z + (max_z - min_z) / 2, this,
+               nullptr);
+    x = tformed_x;
+    y = tformed_y;
+    z = tformed_z;
+    // Grown by the largest world scale, whatever its sign: a mirrored axis is as long as it was.
+    radius = std::fabs(cull_radius) *
+             std::max({std::fabs(EntityScaleX(1)), std::fabs(EntityScaleY(1)), std::fabs(EntityScaleZ(1))});
+    return 0;
 }

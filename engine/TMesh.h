@@ -65,6 +65,9 @@ class TMesh : public TEntity {
     int Update() override;
     // Frees the subtree; the shared surfaces and collision tree stay for the instances.
     int FreeEntity() override;
+    // The sphere about the middle of the bounds as they stand, |cull_radius| grown by the largest world
+    // scale.
+    int BoundingSphereNew(float& x, float& y, float& z, float& radius) override;
     // Sets the blend of the entity's brush and of every surface's brush.
     int EntityBlend(int blend) override;
 

@@ -2,6 +2,7 @@
 #include "engine/MeshSeams.h"
 #include "engine/TMesh.h"
 #include "platform/FileSystem.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -19,7 +20,10 @@ std::string ModelName(std::string file) {
 
 TMesh* TMesh::LoadAnimMesh(const std::string& file, TEntity* parent) {
     const std::string name = ModelName(file);
-    if (platform::FileType(name) == 0) return CreateCube(nullptr);
+    if (platform::FileType(name) == 0) {
+        platform::DebugLog("LoadAnimMesh: cannot find '" + name + "', a cube instead");
+        return CreateCube(nullptr);
+    }
     return LoadAnimB3D(name, parent);
 }
 

@@ -58,14 +58,14 @@ void ApplyBlend(const TSurface& surf, int blend) {
         glDepthMask(GL_TRUE);
     }
     switch (blend) {
-        case 0:
-        case 1:
+        case TBrush::blendDefault:
+        case TBrush::blendAlpha:
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             break;
-        case 2:
+        case TBrush::blendMultiply:
             glBlendFunc(GL_DST_COLOR, GL_ZERO);
             break;
-        case 3:
+        case TBrush::blendAdd:
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             break;
         default:
@@ -75,18 +75,18 @@ void ApplyBlend(const TSurface& surf, int blend) {
 
 // Applies the effect flags and returns the ambient light for this surface.
 void ApplyEffects(int fx, GLfloat ambient[4]) {
-    const bool fullBright = fx & 1;
+    const bool fullBright = fx & TBrush::fxFullBright;
     ambient[0] = fullBright ? 1.0f : TGlobal::ambient_red;
     ambient[1] = fullBright ? 1.0f : TGlobal::ambient_green;
     ambient[2] = fullBright ? 1.0f : TGlobal::ambient_blue;
     ambient[3] = 1.0f;
-    if (fx & 2)
+    if (fx & TBrush::fxVertexColors)
         glEnable(GL_COLOR_MATERIAL);
     else
         glDisable(GL_COLOR_MATERIAL);
-    glShadeModel(fx & 4 ? GL_FLAT : GL_SMOOTH);
-    if (fx & 8) glDisable(GL_FOG);
-    if (fx & 16)
+    glShadeModel(fx & TBrush::fxFlat ? GL_FLAT : GL_SMOOTH);
+    if (fx & TBrush::fxNoFog) glDisable(GL_FOG);
+    if (fx & TBrush::fxNoCulling)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
@@ -122,19 +122,22 @@ void ApplyMaterial(const Material& m) {
 
 void ApplyTextureFilters(int flags) {
     glEnable(GL_TEXTURE_2D);
-    if (flags & 4)
+    if (flags & TTexture::flagMasked)
         glEnable(GL_ALPHA_TEST);
     else
         glDisable(GL_ALPHA_TEST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, flags & 8 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, flags & 16 ? GL_CLAMP_TO_EDGE : GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, flags & 32 ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    flags & TTexture::flagMipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
+                    flags & TTexture::flagClampU ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
+                    flags & TTexture::flagClampV ? GL_CLAMP_TO_EDGE : GL_REPEAT);
 }
 
 void ApplyCoordGeneration(const TTexture& tex, GLuint name) {
     const int flags = tex.flags;
-    if (flags & 64) {
+    if (flags & TTexture::flagSphereMap) {
         glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
         glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
         glEnable(GL_TEXTURE_GEN_S);
@@ -143,9 +146,9 @@ void ApplyCoordGeneration(const TTexture& tex, GLuint name) {
         glDisable(GL_TEXTURE_GEN_S);
         glDisable(GL_TEXTURE_GEN_T);
     }
-    if (!(flags & 128)) {
+    if (!(flags & TTexture::flagCubeMap)) {
         glDisable(GL_TEXTURE_CUBE_MAP);
-        if (!(flags & 64)) {
+        if (!(flags & TTexture::flagSphereMap)) {
             glDisable(GL_TEXTURE_GEN_S);
             glDisable(GL_TEXTURE_GEN_T);
         }
@@ -162,8 +165,8 @@ void ApplyCoordGeneration(const TTexture& tex, GLuint name) {
     glEnable(GL_TEXTURE_GEN_S);
     glEnable(GL_TEXTURE_GEN_T);
     glEnable(GL_TEXTURE_GEN_R);
-    if (tex.cube_mode == 1 || tex.cube_mode == 2) {
-        const GLint mode = tex.cube_mode == 1 ? GL_REFLECTION_MAP : GL_NORMAL_MAP;
+    if (tex.cube_mode == TTexture::cubeReflection || tex.cube_mode == TTexture::cubeNormal) {
+        const GLint mode = tex.cube_mode == TTexture::cubeReflection ? GL_REFLECTION_MAP : GL_NORMAL_MAP;
         glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, mode);
         glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, mode);
         glTexGeni(GL_R, GL_TEXTURE_GEN_MODE, mode);
@@ -173,17 +176,17 @@ void ApplyCoordGeneration(const TTexture& tex, GLuint name) {
 void ApplyTextureEnv(int blend) {
     switch (blend) {
         case 0:
-        case 1:
+        case TTexture::blendReplace:
             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
             break;
-        case 3:
+        case TTexture::blendAdd:
             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_ADD);
             break;
-        case 4:
+        case TTexture::blendDot3:
             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
             glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_DOT3_RGB_EXT);
             break;
-        case 5:
+        case TTexture::blendMultiply2:
             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
             glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
             glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 2);
@@ -212,8 +215,8 @@ void ApplyTextureMatrix(const TTexture& tex) {
     if (tex.u_pos != 0 || tex.v_pos != 0) glTranslatef(tex.u_pos, tex.v_pos, 0);
     if (tex.angle != 0) glRotatef(tex.angle, 0, 0, 1);
     if (tex.u_scale != 0 || tex.v_scale != 0) glScalef(tex.u_scale, tex.v_scale, 1);
-    if (tex.flags & 64) glScalef(1, -1, -1);
-    if (tex.flags & 128) {
+    if (tex.flags & TTexture::flagSphereMap) glScalef(1, -1, -1);
+    if (tex.flags & TTexture::flagCubeMap) {
         glScalef(1, -1, -1);
         // Reflection and normal vectors come in eye space; the inverse view rotation turns them back
         // into world orientation for the lookup.
@@ -233,7 +236,7 @@ void SetUpLayer(const TSurface& surf, int unit, const TTexture& tex, int frame) 
     glClientActiveTextureARB(GL_TEXTURE0 + unit);
     // A cube map's name is no 2D texture: binding it there fails and keeps the unit's last 2D texture
     // bound, whose filters and wrap modes the next step would overwrite.
-    glBindTexture(GL_TEXTURE_2D, tex.flags & 128 ? 0 : name);
+    glBindTexture(GL_TEXTURE_2D, tex.flags & TTexture::flagCubeMap ? 0 : name);
     ApplyTextureFilters(tex.flags);
     ApplyCoordGeneration(tex, name);
     ApplyTextureEnv(tex.blend);

@@ -35,7 +35,8 @@ int TSurface::UpdateVBO() {
         vbo_context = platform::ContextGeneration();
         reset_vbo = dirtyAll;  // new buffers hold nothing yet
     }
-    if (reset_vbo == dirtyAll) reset_vbo = 31;
+    if (reset_vbo == dirtyAll)
+        reset_vbo = dirtyPositions | dirtyTexCoords | dirtyNormals | dirtyColors | dirtyTriangles;
     const std::size_t n = no_verts;
     if (reset_vbo & dirtyPositions) Upload(GL_ARRAY_BUFFER_ARB, vbo_id[vboPositions], vert_coords, n * 3);
     if (reset_vbo & dirtyTexCoords) {

@@ -12,8 +12,15 @@
 #include "framework/TGameResource.h"
 #include "framework/TGameStateAnimator.h"
 #include "framework/TGameStateTimeoutAnimator.h"
+#include "framework/TFreeCameraGameView.h"
 #include "framework/TGameView.h"
+#include "framework/TOrthogonalGameView.h"
+#include "framework/TSplitView.h"
+#include "framework/T_MouseLook.h"
+#include "framework/TMeshSequenceAnimator.h"
+#include "framework/TMovableGameObject.h"
 #include "framework/TMovableGameObjectController.h"
+#include "framework/TNodeGameObject.h"
 #include "framework/TPlayerGameObject.h"
 #include "framework/TSoundResource.h"
 #include "framework/TGameState.h"
@@ -55,8 +62,14 @@ void RegisterFrameworkClasses() {
         .Field("framedelay", &TFramerate::framedelay)
         .Field("oldtargetfps", &TFramerate::oldtargetfps)
         .Field("paused", &TFramerate::paused);
-    RegisterClass<TGameView>("TGameView").Base<TGameObjectBase>().Creatable();
-    // Next in order, with the scene: TFreeCameraGameView, TSplitView, TOrthogonalGameView.
+    RegisterClass<TGameView>("TGameView")
+        .Base<TGameObjectBase>()
+        .Creatable()
+        .Field("bClsBackBuffer", &TGameView::bClsBackBuffer)
+        .Field("bClsZBuffer", &TGameView::bClsZBuffer);
+    RegisterClass<TFreeCameraGameView>("TFreeCameraGameView").Base<TGameView>().Creatable();
+    RegisterClass<TSplitView>("TSplitView").Base<TGameView>().Creatable();
+    RegisterClass<TOrthogonalGameView>("TOrthogonalGameView").Base<TGameView>().Creatable();
     RegisterClass<TGameResource>("TGameResource").Base<TGameBase>().Creatable().Field("res_type",
                                                                                       &TGameResource::res_type);
     RegisterClass<TColorResource>("TColorResource").Base<TGameResource>().Creatable();
@@ -82,13 +95,37 @@ void RegisterFrameworkClasses() {
         .Creatable()
         .Field("avatar", &TPlayerGameObject::avatar)
         .Field("controller", &TPlayerGameObject::controller);
-    // Next in order, with the scene: TNodeGameObject, TMovableGameObject, TMeshSequenceAnimator.
+    RegisterClass<TNodeGameObject>("TNodeGameObject")
+        .Base<TGameObject>()
+        .Creatable()
+        .Field("_visible", &TNodeGameObject::_visible);
+    RegisterClass<TMovableGameObject>("TMovableGameObject")
+        .Base<TNodeGameObject>()
+        .Creatable()
+        .Field("baseMoveSpeed", &TMovableGameObject::baseMoveSpeed)
+        .Field("baseTurnSpeed", &TMovableGameObject::baseTurnSpeed);
+    RegisterClass<TMeshSequenceAnimator>("TMeshSequenceAnimator")
+        .Base<TGameObjectAnimator>()
+        .Creatable()
+        .Field("anim_speed", &TMeshSequenceAnimator::anim_speed)
+        .Field("current_anim", &TMeshSequenceAnimator::current_anim)
+        .Field("current_anim_start", &TMeshSequenceAnimator::current_anim_start)
+        .Field("anim_count", &TMeshSequenceAnimator::anim_count)
+        .Field("anim_direction", &TMeshSequenceAnimator::anim_direction)
+        .Field("prev_anim", &TMeshSequenceAnimator::prev_anim);
     RegisterClass<TMovableGameObjectController>("TMovableGameObjectController")
         .Base<TGameObject>()
         .Creatable()
         .Field("target_key", &TMovableGameObjectController::target_key);
     RegisterClass<TCollisionManager>("TCollisionManager").Base<TGameStateAnimator>().Creatable();
-    // Next in order, with the scene: T_MouseLook.
+    RegisterClass<T_MouseLook>("T_MouseLook")
+        .Creatable()
+        .Field("resetX", &T_MouseLook::resetX)
+        .Field("resetY", &T_MouseLook::resetY)
+        .Field("speedX", &T_MouseLook::speedX)
+        .Field("speedY", &T_MouseLook::speedY)
+        .Field("pitch", &T_MouseLook::pitch)
+        .Field("yaw", &T_MouseLook::yaw);
     RegisterClass<TGameBase>("TGameBase").Creatable();
     // The replication layer's classes (TCrc32, TNetGameObject) are registered by its own module start-up.
 }

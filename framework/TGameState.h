@@ -16,6 +16,7 @@ class TGameObject;
 class TGameStateAnimator;
 class TGameView;
 class vv_TLabel;
+class vv_TTextbox;
 
 // One screen or scene of the game: its game objects, views and animators under text keys, run once per
 // frame in a fixed order (TGame::Run); members go only at safe points, through the deletion queues. A
@@ -77,6 +78,9 @@ class TGameState : public TGameBase {
     // The same at design x.
     virtual std::shared_ptr<vv_TLabel> CreateLabel(TFontResource* font, const std::string& text, int x, int y,
                                                    int height, const SColor* color);
+    // A top-level multi-line text box centred on the screen: design y and height, width in pixels.
+    virtual std::shared_ptr<vv_TTextbox> CreateCenteredTextbox(TFontResource* font, const std::string& text, int y,
+                                                               int width, int height, const SColor* color);
 
     // Views (TGameStateViews.cpp).
     virtual std::shared_ptr<TGameView> GetGameView(const std::string& key);

@@ -4,19 +4,21 @@
 #include "framework/TGameState.h"
 #include "framework/ValueTypes.h"
 #include "gui/vv_TLabel.h"
+#include "gui/vv_TTextbox.h"
 
 namespace {
 
 int ScreenWidth() { return TGame::game && TGame::game->screenRect ? TGame::game->screenRect->_width : 0; }
 
-// The label's font and colour, and no clipping from now on.
-std::shared_ptr<vv_TLabel> Dress(std::shared_ptr<vv_TLabel> label, TFontResource* font, const SColor* color) {
-    label->SetFont(font ? font->GetResource() : nullptr, 12, 4);
+// The widget's font and colour, and no clipping from now on.
+template <class W>
+std::shared_ptr<W> Dress(std::shared_ptr<W> widget, TFontResource* font, const SColor* color) {
+    widget->SetFont(font ? font->GetResource() : nullptr, 12, 4);
     vv_TGadget::setClientView = 0;
     if (color)
-        label->SetTextColor(static_cast<float>(color->_red), static_cast<float>(color->_green),
-                            static_cast<float>(color->_blue));
-    return label;
+        widget->SetTextColor(static_cast<float>(color->_red), static_cast<float>(color->_green),
+                             static_cast<float>(color->_blue));
+    return widget;
 }
 
 constexpr int centred = 1;
@@ -48,4 +50,12 @@ std::shared_ptr<vv_TLabel> TGameState::CreateLabel(TFontResource* font, const st
     auto label =
         vv_CreateLabel(text, TGame::game->SX(x), TGame::game->SY(y), width, TGame::game->SY(height), centred, nullptr);
     return Dress(label, font, color);
+}
+
+std::shared_ptr<vv_TTextbox> TGameState::CreateCenteredTextbox(TFontResource* font, const std::string& text, int y,
+                                                              int width, int height, const SColor* color) {
+    constexpr int multiLine = 1;
+    auto box = vv_CreateTextbox(text, ScreenWidth() / 2 - width / 2, TGame::game->SY(y), width,
+                                TGame::game->SY(height), multiLine, nullptr);
+    return Dress(box, font, color);
 }

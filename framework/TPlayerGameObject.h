@@ -5,6 +5,7 @@
 
 #include "framework/TGameObject.h"
 
+class TMovableGameObject;
 class TMovableGameObjectController;
 
 // A player record: the keys of the object it plays (its avatar) and of the controller that drives it,
@@ -19,4 +20,6 @@ class TPlayerGameObject : public TGameObject {
     // The controller under its key in the player's state; none without a state, a registered object,
     // or when that object is no controller.
     virtual std::shared_ptr<TMovableGameObjectController> GetController();
+    // The movable object under its key in the player's state; none likewise.
+    virtual std::shared_ptr<TMovableGameObject> GetAvatar();
 };

@@ -28,6 +28,12 @@ void AudioMixer::Stop(Channel& channel) {
     Deactivate(channel);
 }
 
+void AudioMixer::StopAll() {
+    // Stop erases from active_: walk a copy.
+    const auto sounding = active_;
+    for (const auto& channel : sounding) Stop(*channel);
+}
+
 void AudioMixer::Pause(Channel& channel) {
     channel.paused_ = true;
     Deactivate(channel);

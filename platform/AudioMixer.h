@@ -32,6 +32,8 @@ class AudioMixer {
     void Pause(Channel& channel);
     void Resume(const std::shared_ptr<Channel>& channel);
     bool Playing(const Channel& channel) const;
+    // Stops every channel that sounds.
+    void StopAll();
 
     // Adds the next `frames` frames of every sounding channel into `out` (frames * 2 samples, overwritten),
     // clipping at the 16-bit limits. A null `out` advances the channels without output.

@@ -135,6 +135,11 @@ void SetImageFont(std::shared_ptr<ImageFont> font) { settings.font = std::move(f
 
 std::shared_ptr<ImageFont> GetImageFont() { return settings.font; }
 
+void ResetDraw2D() {
+    settings = Draw2DState{};
+    viewportFollowsWindow = true;
+}
+
 Draw2DState CurrentDraw2DState() {
     Draw2DState state = settings;
     if (viewportFollowsWindow) {

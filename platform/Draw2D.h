@@ -19,6 +19,10 @@ class ImageFont;
 // alpha test and client arrays off. The viewport setting follows the window again.
 void Graphics(int width, int height, int depth, int hertz, int flags);
 
+// Every setting back to its start value (white, opaque, alpha blend, unscaled, no font), the viewport
+// following the window again. Changes no OpenGL state.
+void ResetDraw2D();
+
 // Settings. Each can be read back, so that a caller can save and restore the whole state.
 void SetColor(int red, int green, int blue);  // each clamped to 0-255
 void GetColor(int& red, int& green, int& blue);

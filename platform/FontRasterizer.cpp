@@ -1,5 +1,8 @@
 #include "platform/FontRasterizer.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
 #include <cstring>
 #include <vector>

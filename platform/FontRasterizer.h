@@ -3,10 +3,13 @@
 #include <optional>
 #include <string>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include "platform/ImageFont.h"
+
+// FreeType's handles, declared as FreeType does, so that includers need not see FreeType.
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+typedef struct FT_LibraryRec_* FT_Library;
+typedef struct FT_FaceRec_* FT_Face;
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/GLTexture.h"
 
+#include <GL/glew.h>
+
 #include "platform/Window.h"
 
 namespace platform {
@@ -35,8 +37,10 @@ void Upload(const TextureSource& source) {
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
     glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    const GLint internal = source.format == GL_ALPHA ? GL_ALPHA8 : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, source.width, source.height, 0, source.format, GL_UNSIGNED_BYTE,
+    const bool alpha = source.format == TextureSource::Format::Alpha;
+    const GLint internal = alpha ? GL_ALPHA8 : GL_RGBA8;
+    const GLenum format = alpha ? GL_ALPHA : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, source.width, source.height, 0, format, GL_UNSIGNED_BYTE,
                  source.pixels);
     glPopClientAttrib();
     if (GLEW_VERSION_2_1) glBindBuffer(GL_PIXEL_UNPACK_BUFFER, GLuint(unpackBuffer));

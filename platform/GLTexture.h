@@ -2,15 +2,14 @@
 
 #include <cstdint>
 
-#include <GL/glew.h>
-
 namespace platform {
 
 // Pixels to upload into a texture: rows of `width` pixels, `rowLength` pixels apart.
 struct TextureSource {
     const std::uint8_t* pixels = nullptr;
     int width = 0, height = 0, rowLength = 0;
-    GLenum format = GL_RGBA;  // GL_RGBA (4 bytes a pixel) or GL_ALPHA (1 byte)
+    enum class Format { Rgba, Alpha };
+    Format format = Format::Rgba;  // Rgba: 4 bytes a pixel; Alpha: 1 byte
     bool smooth = true;       // linear filtering, else nearest
     bool mipmapped = false;   // with smooth: a few mipmap levels
 };
@@ -29,7 +28,7 @@ class GLTexture {
     void Bind(const TextureSource& source);
 
   private:
-    GLuint name_ = 0;
+    unsigned int name_ = 0;  // the OpenGL texture name
     std::uint32_t generation_ = 0;
 };
 

@@ -95,7 +95,7 @@ Image::FrameArea Image::BindFrame(int frame) {
     source.pixels = atlas_.rgba.data();
     source.width = source.rowLength = atlas_.width;
     source.height = atlas_.height;
-    source.format = GL_RGBA;
+    source.format = TextureSource::Format::Rgba;
     texture_.Bind(source);
     const float left = float(frame % atlas_.columns * (atlas_.frameWidth + 2) + 1);
     const float top = float(frame / atlas_.columns * (atlas_.frameHeight + 2) + 1);

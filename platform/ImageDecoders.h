@@ -35,7 +35,8 @@ std::shared_ptr<Pixmap> DecodePng(std::span<const std::uint8_t> data, std::strin
 // I8 for a grey file, RGB888 otherwise. A warning of the decoder (damaged or truncated data) fails.
 std::shared_ptr<Pixmap> DecodeJpeg(std::span<const std::uint8_t> data, std::string& error);
 
-// 1-, 4- and 8-bit palettised (RGB888), 24-bit (BGR888) and 32-bit (BGRA8888), bottom-up or top-down.
+// Every BMP that SDL reads: palettised, 16-bit and run-length coded (RGB888), 24-bit (BGR888) and 32-bit
+// (BGRA8888), old and new headers, bottom-up or top-down.
 std::shared_ptr<Pixmap> DecodeBmp(std::span<const std::uint8_t> data, std::string& error);
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/ImageFont.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <utility>
 
 #include "platform/FileSystem.h"
@@ -74,7 +77,7 @@ void ImageFont::BindTexture() {
     source.pixels = atlas_.data();
     source.width = source.rowLength = atlasWidth_;
     source.height = atlasHeight_;
-    source.format = GL_ALPHA;
+    source.format = TextureSource::Format::Alpha;
     source.smooth = (style_ & FontSmooth) != 0;
     source.mipmapped = true;
     texture_.Bind(source);

@@ -153,6 +153,11 @@ void SetJoyPortCount(int count) { State().joyPorts = std::max(count, 0); }
 
 int JoyPortsPresent() { return State().joyPorts; }
 
+int JoyCount() {
+    EnumerateJoysticks();
+    return JoyPortsPresent();
+}
+
 void InjectJoyAxis(int port, int axis, float value) {
     if (port < 0 || axis < 0) return;
     if (value != value) value = 0.0f;  // NaN: centred

@@ -63,6 +63,8 @@ void InjectMouseMove(int x, int y);
 void InjectMouseButton(int button, bool down);
 // Makes ports 0 .. count - 1 present (the attached joysticks).
 void SetJoyPortCount(int count);
+// Ports the input state knows of (attached or injected), without enumerating.
+int JoyPortsPresent();
 // An axis moved to `value` (clamped to -1..1); makes the port present.
 void InjectJoyAxis(int port, int axis, float value);
 // A button went down or up; makes the port present.

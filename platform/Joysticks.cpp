@@ -70,9 +70,4 @@ int JoyPortOfInstance(int instanceId) {
     return found == attached.portOfInstance.end() ? -1 : found->second;
 }
 
-int JoyCount() {
-    EnumerateJoysticks();
-    return JoyPortsPresent();
-}
-
 }  // namespace platform

@@ -11,7 +11,5 @@ void JoystickAttached(int deviceIndex);
 void JoystickDetached(int instanceId);
 // The port of an SDL joystick instance, -1 for one not opened.
 int JoyPortOfInstance(int instanceId);
-// Ports the input state knows of (attached or injected), without enumerating.
-int JoyPortsPresent();
 
 }  // namespace platform

@@ -182,6 +182,12 @@ bool ChannelPlaying(const std::shared_ptr<Channel>& channel) {
     return mixer->Playing(*channel);
 }
 
+void ResetSound() {
+    CloseAudio();
+    Audio().mixer.StopAll();
+    LogSoundStarts(false);
+}
+
 void LogSoundStarts(bool on) {
     Audio().logging = on;
     Audio().starts.clear();

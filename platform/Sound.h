@@ -37,6 +37,8 @@ class Channel;
 // Opens the audio output (44100 Hz stereo). Without a usable device the program goes on silently.
 void OpenAudio();
 void CloseAudio();
+// Back to the start: the audio output closed, every channel stopped, the start log off.
+void ResetSound();
 bool AudioOpen();
 
 // Loads an Ogg Vorbis file; null (and a debug line) when the file is missing, cut short or corrupt.

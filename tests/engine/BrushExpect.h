@@ -16,8 +16,8 @@ inline std::shared_ptr<TBrush> PaintBrush() {
     paint->name = "paint";
     paint->alpha = 0.5f;
     paint->shine = 0.25f;
-    paint->blend = 3;
-    paint->fx = 17;
+    paint->blend = TBrush::blendAdd;
+    paint->fx = TBrush::fxFullBright | TBrush::fxNoCulling;
     auto texture = std::make_shared<TTexture>();
     texture->no_frames = 2;
     paint->BrushTexture(texture, 1, 3);

@@ -45,19 +45,9 @@ inline const Rgb green{0, 255, 0};
 inline const Rgb blue{0, 0, 255};
 inline const Rgb white{255, 255, 255};
 
-// The depth of every OpenGL stack the 3D/2D switch saves on: modelview, projection, texture, attributes
-// and client attributes.
-inline std::array<GLint, 5> StackDepths() {
-    std::array<GLint, 5> d{};
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &d[0]);
-    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &d[1]);
-    glGetIntegerv(GL_TEXTURE_STACK_DEPTH, &d[2]);
-    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &d[3]);
-    glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &d[4]);
-    return d;
-}
+using testsupport::StackDepths;
 
-// The 800x600 window with the engine's 3D state set up; the world is cleared after each test.
+// The 800x600 window with the engine's 3D state set up; the engine is reset after each test.
 class EngineWindow : public testsupport::GLWindowTest {
   protected:
     void SetUp() override {
@@ -66,11 +56,8 @@ class EngineWindow : public testsupport::GLWindowTest {
         Graphics3D(800, 600, 0, 2, 60);
     }
 
-    void TearDown() override {
-        ClearWorld(1, 1, 1);
-        AntiAlias(0);
-        AmbientLight(127.5f, 127.5f, 127.5f);
-    }
+    // While the context is current: the meshes' buffers go with it.
+    void TearDown() override { ResetEngineModule(); }
 };
 
 // Each test builds a tiny scene and reads pixels.
@@ -88,7 +75,7 @@ class RenderScene : public EngineWindow {
         TMesh* cube = CreateCube(nullptr);
         PositionEntity(cube, x, y, z, 0);
         EntityColor(cube, static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
-        EntityFX(cube, 1);
+        EntityFX(cube, TBrush::fxFullBright);
         return cube;
     }
 

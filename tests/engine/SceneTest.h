@@ -4,14 +4,13 @@
 
 #include <string>
 
-#include "engine/TGlobal.h"
+#include "engine/EngineModule.h"
 #include "engine/TPivot.h"
 
-// A test that starts and ends with an empty world.
+// A test that starts and ends with an empty world (every test starts with the engine reset).
 class SceneTest : public ::testing::Test {
   protected:
-    void SetUp() override { TGlobal::ClearWorld(1, 0, 0); }
-    void TearDown() override { TGlobal::ClearWorld(1, 0, 0); }
+    void TearDown() override { ResetEngineModule(); }
 };
 
 // A new pivot under `parent` (none: a root), named.

@@ -11,15 +11,14 @@ using FreeFromEveryList = EngineWindow;
 
 TEST_F(FreeFromEveryList, FreeingASubtreeTakesItsCamerasAndLightsOutOfTheirLists) {
     TCamera* keptCamera = CreateCamera(nullptr);
-    TLight* keptLight = CreateLight(1, nullptr);
+    TLight* keptLight = CreateLight(TLight::typeDirectional, nullptr);
     TPivot* top = CreatePivot(nullptr);
     TCamera* camera = CreateCamera(top);
-    TLight* light = CreateLight(2, camera);
+    TLight* light = CreateLight(TLight::typePoint, camera);
     TMesh* mesh = CreateMesh(light);
     mesh->collision_type = 4;
-    TCollisionPair::ent_lists[4].push_back(mesh);
-    mesh->pick_mode = 2;
-    TPick::ent_list.push_back(mesh);
+    mesh->pick_mode = TPick::modePolygon;
+    mesh->JoinSettingLists();
     ASSERT_EQ(TCamera::cam_list.size(), 2u);
     ASSERT_EQ(TLight::light_list.size(), 2u);
     FreeEntity(top);
@@ -33,9 +32,9 @@ TEST_F(FreeFromEveryList, FreeingASubtreeTakesItsCamerasAndLightsOutOfTheirLists
 
 TEST_F(FreeFromEveryList, ClearWorldFreesCamerasLightsAndChildren) {
     TPivot* root = CreatePivot(nullptr);
-    CreateLight(1, CreateCamera(root));
+    CreateLight(TLight::typeDirectional, CreateCamera(root));
     CreateCamera(nullptr);
-    CreatePivot(CreateLight(3, nullptr));
+    CreatePivot(CreateLight(TLight::typeSpot, nullptr));
     ClearWorld(1, 0, 0);
     EXPECT_TRUE(TEntity::entity_list.empty());
     EXPECT_TRUE(TCamera::cam_list.empty());

@@ -28,12 +28,16 @@ std::vector<std::string> Names(const std::list<TEntity*>& list) {
     return names;
 }
 
+// A pivot placed by the step every creating operation takes, after its order is set.
+struct PlacedPivot : TPivot {
+    using TEntity::Place;
+};
+
 // Puts an entity in a collision-type list and the pickable list, as the collision settings do.
 void MakeCollidableAndPickable(TEntity* e, int type) {
     e->collision_type = type;
-    TCollisionPair::ent_lists[type].push_back(e);
-    e->pick_mode = 1;
-    TPick::ent_list.push_back(e);
+    e->pick_mode = TPick::modeSphere;
+    e->JoinSettingLists();
 }
 
 }  // namespace
@@ -43,11 +47,10 @@ TEST_F(EntityList, NewEntitiesArePlacedByOrder) {
                                                  {-1, "-1 first"}, {5, "5 second"}, {-1, "-1 second"},
                                                  {2, "2"}};
     for (const auto& [order, name] : added) {
-        auto* p = new TPivot();
+        auto* p = new PlacedPivot();
         p->NameEntity(name);
         p->order = order;
-        p->EntityListAdd(TEntity::entity_list);
-        p->RebuildMatrices();
+        p->Place(nullptr);
     }
     const std::vector<std::string> expected = {"5 second", "5 first",  "2",        "0 first",
                                                "0 second", "-1 first", "-1 second"};
@@ -300,15 +303,14 @@ namespace {
 template <class P>
 P* Listed(TEntity* parent) {
     auto* p = new P();
-    p->AddParent(parent);
-    p->EntityListAdd(TEntity::entity_list);
-    p->RebuildMatrices();
+    p->Place(parent);
     return p;
 }
 
 // A pivot class that, like the classes with more to clean up, still uses its own fields after the base
 // free, and counts its deletions.
 struct CountedPivot : TPivot {
+    using TEntity::Place;
     static inline int deleted = 0;
     std::vector<int> own{1, 2, 3};
     int FreeEntity() override {
@@ -340,6 +342,7 @@ namespace {
 
 // A pivot that says when it is deleted.
 struct LoudPivot : TPivot {
+    using TEntity::Place;
     ~LoudPivot() override { std::fputs("[deleted]", stderr); }
 };
 

@@ -18,16 +18,6 @@ void ExpectJitter(int pass, float x, float y) {
 
 }  // namespace
 
-TEST(EngineGlobals, StartValues) {
-    EXPECT_EQ(TGlobal::width, 0);
-    EXPECT_EQ(TGlobal::aa, 0);
-    EXPECT_EQ(TGlobal::ACSIZE, 0);
-    EXPECT_EQ(TGlobal::vbo_enabled, 0);
-    EXPECT_FLOAT_EQ(TGlobal::ambient_red, 0.5f);
-    EXPECT_FLOAT_EQ(TGlobal::ambient_blue, 0.5f);
-    for (auto& row : TGlobal::j) EXPECT_EQ(row[0] + row[1], 0.0f);
-}
-
 TEST(EngineGlobals, ModeRuleGivesTheColourDepth) {
     const struct {
         int depth, mode, expected;
@@ -115,9 +105,9 @@ TEST_F(WorldClearing, ClearWorldFreesEveryEntityAndForgetsThePick) {
     Pivot(child, "grandchild");
     TPivot* other = Pivot(nullptr, "other");
     other->collision_type = 9;
-    TCollisionPair::ent_lists[9].push_back(other);
-    child->pick_mode = 1;
-    TPick::ent_list.push_back(child);
+    other->JoinSettingLists();
+    child->pick_mode = TPick::modeSphere;
+    child->JoinSettingLists();
     TPick::picked_ent = child;
     AmbientLight(10, 20, 30);
     AntiAlias(3);

@@ -6,6 +6,7 @@
 
 #include "engine/TCollisionPair.h"
 #include "engine/TPick.h"
+#include "tests/engine/CopyExpect.h"
 #include "tests/engine/SceneTest.h"
 #include "tests/engine/WorldModel.h"
 
@@ -63,10 +64,9 @@ class PivotCopy : public SceneTest {
         source->order = 4;
         source->HideEntity();
         source->collision_type = 5;
-        TCollisionPair::ent_lists[5].push_back(source);
-        source->pick_mode = 2;
+        source->pick_mode = TPick::modePolygon;
         source->obscurer = 1;
-        TPick::ent_list.push_back(source);
+        source->JoinSettingLists();
         source->radius_x = 3;
         source->box_w = 7;
         source->qw = 0.5f;
@@ -96,7 +96,7 @@ TEST_F(PivotCopy, CopyIsVisibleWithTheSameValuesAndListMembership) {
     EXPECT_FLOAT_EQ(copy->EntityPitch(0), 10);
     EXPECT_FLOAT_EQ(copy->EntityScaleZ(0), 0.5f);
     EXPECT_EQ(copy->collision_type, 5);
-    EXPECT_EQ(copy->pick_mode, 2);
+    EXPECT_EQ(copy->pick_mode, TPick::modePolygon);
     EXPECT_EQ(copy->obscurer, 1);
     EXPECT_FLOAT_EQ(copy->radius_x, 3);
     EXPECT_FLOAT_EQ(copy->box_w, 7);
@@ -155,6 +155,49 @@ TEST_F(PivotCopy, FreeingTheCopyLeavesTheSource) {
 TEST_F(PivotCopy, AChildWithoutCollisionOrPickStaysOutOfThoseLists) {
     TPivot* copy = first->CopyEntity(nullptr);
     EXPECT_EQ(copy->collision_type, 0);
-    EXPECT_EQ(copy->pick_mode, 0);
+    EXPECT_EQ(copy->pick_mode, TPick::modeNone);
     EXPECT_FALSE(Holds(TPick::ent_list, copy));
+}
+
+using EntityCopy = SceneTest;
+
+// Every field an entity's copy takes, set to a value no entity starts with.
+TEST_F(EntityCopy, EveryCopiedEntityFieldReachesTheCopy) {
+    using copyexpect::Field;
+    const std::initializer_list<Field<TEntity, float>> floats = {{"px", &TEntity::px},
+                                                                 {"py", &TEntity::py},
+                                                                 {"pz", &TEntity::pz},
+                                                                 {"sx", &TEntity::sx},
+                                                                 {"sy", &TEntity::sy},
+                                                                 {"sz", &TEntity::sz},
+                                                                 {"rx", &TEntity::rx},
+                                                                 {"ry", &TEntity::ry},
+                                                                 {"rz", &TEntity::rz},
+                                                                 {"qw", &TEntity::qw},
+                                                                 {"qx", &TEntity::qx},
+                                                                 {"qy", &TEntity::qy},
+                                                                 {"qz", &TEntity::qz},
+                                                                 {"cull_radius", &TEntity::cull_radius},
+                                                                 {"radius_x", &TEntity::radius_x},
+                                                                 {"radius_y", &TEntity::radius_y},
+                                                                 {"box_x", &TEntity::box_x},
+                                                                 {"box_y", &TEntity::box_y},
+                                                                 {"box_z", &TEntity::box_z},
+                                                                 {"box_w", &TEntity::box_w},
+                                                                 {"box_h", &TEntity::box_h},
+                                                                 {"box_d", &TEntity::box_d}};
+    const std::initializer_list<Field<TEntity, int>> ints = {{"order", &TEntity::order},
+                                                             {"collision_type", &TEntity::collision_type},
+                                                             {"pick_mode", &TEntity::pick_mode},
+                                                             {"obscurer", &TEntity::obscurer}};
+    TPivot* source = TPivot::CreatePivot(nullptr);
+    source->NameEntity("named");
+    source->class_name = "Special";
+    copyexpect::SetDistinct(*source, floats, 3.25f);
+    copyexpect::SetDistinct(*source, ints, 2);
+    TPivot* copy = source->CopyEntity(nullptr);
+    copyexpect::ExpectCopied<TEntity>(*copy, *source, floats);
+    copyexpect::ExpectCopied<TEntity>(*copy, *source, ints);
+    EXPECT_EQ(copy->EntityName(), "named");
+    EXPECT_EQ(copy->class_name, "Special");
 }

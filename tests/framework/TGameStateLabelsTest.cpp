@@ -7,6 +7,7 @@
 #include "framework/TGameState.h"
 #include "framework/ValueTypes.h"
 #include "gui/vv_TLabel.h"
+#include "gui/vv_TTextbox.h"
 #include "gui/vv_TVelvarn.h"
 #include "tests/framework/FrameworkFixture.h"
 
@@ -56,6 +57,20 @@ TEST_F(StateLabels, LabelAtADesignX) {
     auto label = state.CreateLabel(font.get(), "BACK", 100, 500, 30, nullptr);
     EXPECT_EQ(static_cast<int>(label->x), 128);
     EXPECT_EQ(static_cast<int>(label->y), 640);
+    EXPECT_EQ(vv_TGadget::setClientView, 0);
+}
+
+TEST_F(StateLabels, CentredTextboxIsMultiLineInTheFontAndColour) {
+    game->screenRect = _RECTI(0, 0, 1024, 768);
+    auto box = state.CreateCenteredTextbox(font.get(), "Pugnaro\nby us", 100, 301, 200,
+                                           _SCOLOR(10, 20, 30, 255).get());
+    EXPECT_EQ(static_cast<int>(box->x), 512 - 150);
+    EXPECT_EQ(static_cast<int>(box->y), 128);
+    EXPECT_EQ(box->w, 301);
+    EXPECT_EQ(box->h, 256);
+    EXPECT_EQ(box->multiLine, 1);
+    EXPECT_EQ(box->font, font->GetResource());
+    EXPECT_EQ(box->fColor, (std::array<float, 4>{10, 20, 30, 1}));
     EXPECT_EQ(vv_TGadget::setClientView, 0);
 }
 

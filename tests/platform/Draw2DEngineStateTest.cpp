@@ -45,6 +45,7 @@ void EnterEngine3DState() {
          {GL_LIGHTING, GL_DEPTH_TEST, GL_FOG, GL_CULL_FACE, GL_SCISSOR_TEST, GL_NORMALIZE})
         glEnable(capability);
     for (GLenum array : {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_NORMAL_ARRAY}) glEnableClientState(array);
+    glDisable(GL_BLEND);  // whatever an earlier 2D draw left on
     glViewport(100, 100, 400, 300);
     glScissor(100, 100, 400, 300);
     FillDepthWithZero();

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/DefaultFont.h"
 #include "platform/Draw2D.h"
 #include "platform/GLDrawText.h"
 #include "platform/ImageFont.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -101,11 +104,19 @@ TEST(Draw2DRecorder, TheNewestRecorderReceivesTheCalls) {
 }
 
 TEST(Draw2DRecorder, DrawingWithoutRecorderOrWindowDoesNothing) {
+    platform::CloseGraphics();
+    ASSERT_FALSE(platform::Draw2DRecorder::Recording());
     platform::DrawRect(0, 0, 10, 10);
     platform::DrawText("text", 0, 0);
     platform::Cls();
     platform::GLDrawText("text", 0, 0);
-    SUCCEED();
+    // No window was opened, no setting changed and nothing was kept for a recorder made afterwards.
+    EXPECT_FALSE(platform::GraphicsOpen());
+    int r = 0, g = 0, b = 0;
+    platform::GetColor(r, g, b);
+    EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{255, 255, 255}));
+    platform::Draw2DRecorder later;
+    EXPECT_TRUE(later.Records().empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/DefaultFont.h"
 #include "platform/ImageFont.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ TEST(Draw2DState, ViewportClampsNegativeSizesAndIgnoresTheOrigin) {
 }
 
 TEST(Draw2DState, ViewportIsTheWholeWindowUntilSet) {
+    platform::CloseGraphics();
     int v[4] = {1, 1, 1, 1};
     platform::GetViewport(v[0], v[1], v[2], v[3]);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(v[i], 0) << "no window is open";

@@ -122,10 +122,56 @@ std::vector<BmpCase> ValidCases() {
     };
 }
 
+// Layouts that SDL's reader knows: 16-bit pixels, run-length coding and the old 12-byte header.
+std::vector<BmpCase> MoreLayouts() {
+    Bmp sixteen{2, 1, 16};  // 5-5-5: red, blue
+    sixteen.rows = {0x00, 0x7C, 0x1F, 0x00};
+    Bmp rle8 = Palettised(8, 3, {});
+    rle8.height = 2;
+    rle8.compression = 1;
+    rle8.rows = {3, 1, 0, 0, 2, 2, 1, 3, 0, 1};  // bottom: 3 x red; top: 2 x green, (10,20,30); end
+    Bmp rle4 = Palettised(4, 3, {});
+    rle4.height = 1;
+    rle4.compression = 2;
+    rle4.rows = {3, 0x12, 0, 1};  // red, green, red; end
+    return {
+        {"16-bit", sixteen, PixelFormat::RGB888, {255, 0, 0, 0, 0, 255}},
+        {"8-bit run-length coded",
+         rle8,
+         PixelFormat::RGB888,
+         {0, 255, 0, 0, 255, 0, 10, 20, 30, 255, 0, 0, 255, 0, 0, 255, 0, 0}},
+        {"4-bit run-length coded", rle4, PixelFormat::RGB888, {255, 0, 0, 0, 255, 0, 255, 0, 0}},
+    };
+}
+
+// 2x1, 24 bits, with the 12-byte header of the oldest files: 16-bit sizes, 3-byte palette entries.
+Bytes OldHeader24() {
+    Bytes out = {'B', 'M'};
+    PutLe(out, 26 + 8, 4);
+    PutLe(out, 0, 4);
+    PutLe(out, 26, 4);
+    PutLe(out, 12, 4);
+    PutLe(out, 2, 2);
+    PutLe(out, 1, 2);
+    PutLe(out, 1, 2);
+    PutLe(out, 24, 2);
+    out.insert(out.end(), {30, 20, 10, 60, 50, 40, 0, 0});
+    return out;
+}
+
 using PixmapBmp = PixmapFileTest;
 
+TEST_F(PixmapBmp, AFileWithTheOldHeaderDecodes) {
+    auto old = LoadBytes(OldHeader24());
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->Format(), PixelFormat::BGR888);
+    EXPECT_EQ(PackedPixels(*old), (Bytes{30, 20, 10, 60, 50, 40}));
+}
+
 TEST_F(PixmapBmp, SupportedLayoutsDecodeTopRowFirst) {
-    for (const BmpCase& c : ValidCases()) {
+    std::vector<BmpCase> cases = ValidCases();
+    for (BmpCase& more : MoreLayouts()) cases.push_back(std::move(more));
+    for (const BmpCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto pixmap = LoadBytes(c.bmp.Encode());
         ASSERT_NE(pixmap, nullptr);
@@ -158,7 +204,6 @@ TEST_F(PixmapBmp, SizesThatTheFileCannotBackGiveNone) {
         {"no rows", with([](Bmp& b) { b.height = 0; })},
         {"negative width", with([](Bmp& b) { b.width = -3; })},
         {"huge size", with([](Bmp& b) { b.width = 0x7FFFFFFF, b.height = INT32_MIN; })},
-        {"16 bits", with([](Bmp& b) { b.bits = 16; })},
         {"run-length coded", with([](Bmp& b) { b.compression = 1; })},
         {"short header", patched(14, 12)},
         {"header past the end", patched(14, 4000)},

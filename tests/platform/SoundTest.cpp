@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -188,6 +189,49 @@ TEST_F(SoundFiles, PlayingOnTheDiskDriverWritesTheSound) {
     std::size_t loud = 0;
     for (std::size_t i = 0; i < count; ++i) loud += std::abs(samples[i]) > 12000;
     EXPECT_GT(loud, 1000u);
+}
+
+// Played again while it sounds, a reserved channel's sound starts anew: the old voice stops. The sound is
+// 0.5 s of silence, then 1.5 s of tone; replayed during the tone, the output falls silent for the new
+// start's 0.5 s, where a second voice beside the first would go on sounding.
+TEST_F(SoundFiles, PlayingAgainOnAReservedChannelOnTheDiskDriverRestartsTheSound) {
+    constexpr long rate = 22050;
+    std::vector<float> samples(rate / 2, 0.0f);
+    const auto tone = testsupport::Tone(rate * 3 / 2, 1, rate, 440, 0.5f);
+    samples.insert(samples.end(), tone.begin(), tone.end());
+    testsupport::WriteBytes("late.ogg", testsupport::EncodeOgg(samples, 1, rate));
+    const std::string output = (folder.Path() / "restart.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    platform::OpenAudio();
+    ASSERT_TRUE(platform::AudioOpen());
+    auto sound = platform::LoadSound("late.ogg", 0);
+    auto channel = platform::CueSound(sound);
+    platform::PlaySound(sound, channel);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(platform::ChannelPlaying(channel)) << "the replay must come while the tone sounds";
+    EXPECT_EQ(platform::PlaySound(sound, channel), channel);
+    EXPECT_TRUE(WaitUntilEnded(channel));
+    platform::CloseAudio();
+
+    std::ifstream in(output, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto* out = reinterpret_cast<const std::int16_t*>(bytes.data());
+    const std::size_t frames = bytes.size() / 4;
+    // The quiet stretches between loud frames, in frames of 44100 Hz stereo output.
+    std::size_t lastLoud = 0, longestGap = 0, loudRuns = 0;
+    bool loudSeen = false;
+    for (std::size_t f = 0; f < frames; ++f) {
+        if (std::abs(out[2 * f]) < 8000) continue;
+        if (loudSeen && f - lastLoud > 2205) {  // more than 50 ms of quiet ends a run
+            ++loudRuns;
+            longestGap = std::max(longestGap, f - lastLoud);
+        }
+        loudSeen = true;
+        lastLoud = f;
+    }
+    EXPECT_EQ(loudRuns, 1u) << "two stretches of tone";
+    EXPECT_GE(longestGap, 44100u * 45 / 100) << "the first play went quiet when the second began";
 }
 
 TEST_F(SoundFiles, AnUnusableDriverLeavesTheProgramSilent) {

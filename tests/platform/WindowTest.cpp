@@ -130,15 +130,11 @@ TEST_F(Window, ReopeningUnwindsSavedStates) {
 
     platform::OpenGraphics(800, 600, 0, 0, platform::BackBuffer | platform::DepthBuffer);
 
-    GLint depth = -1;
-    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
-    EXPECT_EQ(depth, 0);
-    glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &depth);
-    EXPECT_EQ(depth, 0);
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
-    EXPECT_EQ(depth, 1);
-    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth);
-    EXPECT_EQ(depth, 1);
+    const auto depths = testsupport::StackDepths();
+    EXPECT_EQ(depths.attrib, 0);
+    EXPECT_EQ(depths.clientAttrib, 0);
+    EXPECT_EQ(depths.modelview, 1);
+    EXPECT_EQ(depths.projection, 1);
 }
 
 TEST_F(Window, FlipShowsTheFrameAndKeepsTheWindow) {

@@ -37,6 +37,17 @@ int GLInteger(unsigned name) {
     return value;
 }
 
+GLStackDepths StackDepths() {
+    return {GLInteger(GL_MODELVIEW_STACK_DEPTH), GLInteger(GL_PROJECTION_STACK_DEPTH),
+            GLInteger(GL_TEXTURE_STACK_DEPTH), GLInteger(GL_ATTRIB_STACK_DEPTH),
+            GLInteger(GL_CLIENT_ATTRIB_STACK_DEPTH)};
+}
+
+std::ostream& operator<<(std::ostream& out, const GLStackDepths& d) {
+    return out << "modelview " << d.modelview << ", projection " << d.projection << ", texture " << d.texture
+               << ", attributes " << d.attrib << ", client attributes " << d.clientAttrib;
+}
+
 void GLWindowTest::SetUp() {
     static bool glewReady = false;
     platform::SetNotifyHeadless(headlessNotifications);

@@ -21,6 +21,15 @@ std::ostream& operator<<(std::ostream& out, const Rgba& pixel);
 // One integer of the current context's state (glGetIntegerv), 0 when OpenGL writes nothing.
 int GLInteger(unsigned name);
 
+// The depth of each OpenGL stack that saved states go on (1 for a matrix stack with nothing saved).
+struct GLStackDepths {
+    int modelview = 0, projection = 0, texture = 0, attrib = 0, clientAttrib = 0;
+
+    friend bool operator==(const GLStackDepths&, const GLStackDepths&) = default;
+};
+GLStackDepths StackDepths();
+std::ostream& operator<<(std::ostream& out, const GLStackDepths& depths);
+
 // A test with the real window and OpenGL context: the first test of the process opens an 800x600
 // window with back, depth and accumulation buffers (as the engine asks for), pacing off, and loads the
 // OpenGL entry points; later tests reuse it, re-opened at 800x600 when a test changed the size. The

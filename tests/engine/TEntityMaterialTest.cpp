@@ -39,15 +39,15 @@ TEST_F(EntityMaterial, SettersChangeTheEntityBrushInPlace) {
     EntityColor(e, 255, 128, 0);
     EntityAlpha(e, 0.25f);
     EntityShininess(e, 0.5f);
-    EntityBlend(e, 2);
-    EntityFX(e, 9);
+    EntityBlend(e, TBrush::blendMultiply);
+    EntityFX(e, TBrush::fxFullBright | TBrush::fxNoFog);
     EXPECT_EQ(e->brush, brush);
     EXPECT_EQ(brush->red, 1.0f);
     EXPECT_FLOAT_EQ(brush->green, 0.50196081f);
     EXPECT_EQ(brush->alpha, 0.25f);
     EXPECT_EQ(brush->shine, 0.5f);
-    EXPECT_EQ(brush->blend, 2);
-    EXPECT_EQ(brush->fx, 9);
+    EXPECT_EQ(brush->blend, TBrush::blendMultiply);
+    EXPECT_EQ(brush->fx, TBrush::fxFullBright | TBrush::fxNoFog);
 }
 
 TEST_F(EntityMaterial, AutoFadeSetsTheFadeRange) {
@@ -118,14 +118,14 @@ TEST_F(EntityMaterial, GetEntityBrushIsAnIndependentCopy) {
 
 TEST_F(EntityMaterial, EntityBlendOnAPivotChangesOnlyItsBrush) {
     TPivot* e = CreatePivot(nullptr);
-    EntityBlend(e, 3);
-    EXPECT_EQ(e->brush->blend, 3);
+    EntityBlend(e, TBrush::blendAdd);
+    EXPECT_EQ(e->brush->blend, TBrush::blendAdd);
 }
 
 TEST_F(EntityMaterial, CommandsWithNoEntityDoNothing) {
     EXPECT_EQ(EntityColor(nullptr, 1, 2, 3), 0);
     EXPECT_EQ(EntityTexture(nullptr, Texture(1, 1), 0, 0), 0);
-    EXPECT_EQ(EntityBlend(nullptr, 1), 0);
+    EXPECT_EQ(EntityBlend(nullptr, TBrush::blendAlpha), 0);
     EXPECT_EQ(PaintEntity(nullptr, TBrush::CreateBrush(1, 1, 1)), 0);
     EXPECT_EQ(EntityAutoFade(nullptr, 1, 2), 0);
 }

@@ -53,9 +53,9 @@ TEST_F(Drel2DSwitch, HundredFramesLeaveNoErrorAndNoStackGrowth) {
         ASSERT_EQ(StackDepths(), depths) << "frame " << frame;
     }
     // Between EndDrel2D and the next BeginDrel2D exactly one saved state lies on each stack.
-    EXPECT_EQ(depths[0], 2);
-    EXPECT_EQ(depths[3], 1);
-    EXPECT_EQ(depths[4], 1);
+    EXPECT_EQ(depths.modelview, 2);
+    EXPECT_EQ(depths.attrib, 1);
+    EXPECT_EQ(depths.clientAttrib, 1);
 }
 
 TEST_F(Drel2DSwitch, TextDrawsWhiteWhateverTheColourBefore) {
@@ -128,7 +128,24 @@ TEST_F(AntiAliasing, EveryPassDrawsEveryCameraAndThePassesAverage) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(AntiAliasing, WithoutAnAccumulationBufferTheFrameIsStillDrawn) {
+// A context made without an accumulation buffer, as some drivers give: anti-aliasing then draws one
+// plain pass. The next test opens the usual context again.
+class AntiAliasingWithoutAccumulation : public RenderScene {
+  protected:
+    void SetUp() override {
+        platform::CloseGraphics();
+        platform::OpenGraphics(width, height, 0, 0, platform::BackBuffer | platform::DepthBuffer);
+        RenderScene::SetUp();
+    }
+    void TearDown() override {
+        RenderScene::TearDown();
+        platform::CloseGraphics();
+    }
+};
+
+TEST_F(AntiAliasingWithoutAccumulation, TheFrameIsStillDrawn) {
+    ASSERT_FALSE(platform::HasAccumBuffer());
+    ASSERT_EQ(testsupport::GLInteger(GL_ACCUM_RED_BITS), 0);
     AntiAlias(4);
     CameraAt(5);
     FlatCube(0, 0, 0, 255, 0, 0);

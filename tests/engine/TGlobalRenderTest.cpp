@@ -117,7 +117,7 @@ TEST_F(CameraPass, TransparentMeshAtTheCameraIsPlacedAsOpaqueButBlended) {
     TCamera* cam = CameraAt(5);
     TMesh* glass = FlatCube(0, 0, -5, 0, 0, 255);
     ScaleEntity(glass, 3, 3, 3, 0);
-    EntityFX(glass, 1 | 16);  // seen from inside
+    EntityFX(glass, TBrush::fxFullBright | TBrush::fxNoCulling);  // seen from inside
     EntityAlpha(glass, 0.5f);
     FlatCube(0, 0, 0, 255, 0, 0);
     Frame();
@@ -125,4 +125,25 @@ TEST_F(CameraPass, TransparentMeshAtTheCameraIsPlacedAsOpaqueButBlended) {
     EXPECT_EQ(EntityDistance(cam, glass), 0);
     // Met first, so drawn after the red cube: blue at half over red.
     EXPECT_TRUE(Near(At(400, 300), Rgb{128, 0, 128}));
+}
+
+// What the engine starts with, after whatever ran before: half ambient light and no anti-aliasing. A red
+// cube without lights shows half its red, and its slanted edges have no colours between.
+class EngineStart : public RenderScene {};
+
+TEST_F(EngineStart, AnUnlitMeshShowsHalfItsColourAndEdgesAreNotSmoothed) {
+    AmbientLight(255, 255, 255);
+    AntiAlias(4);
+    ResetEngineModule();
+    Graphics3D(800, 600, 0, 2, 60);
+    CameraAt(5);
+    TMesh* cube = CreateCube(nullptr);
+    EntityColor(cube, 255, 0, 0);
+    RotateEntity(cube, 0, 0, 20, 0);
+    Frame();
+    EXPECT_TRUE(Near(At(400, 300), Rgb{128, 0, 0}));
+    int between = 0;
+    for (const auto& pixel : ReadRect(250, 150, 300, 300))
+        if (pixel.r > 10 && pixel.r < 118) ++between;
+    EXPECT_EQ(between, 0);
 }

@@ -4,6 +4,7 @@
 #include "engine/TCollisionPair.h"
 #include "engine/TGlobal.h"
 #include "engine/TPivot.h"
+#include "tests/engine/CopyExpect.h"
 #include "tests/engine/RenderFixture.h"
 
 using CameraScene = EngineWindow;
@@ -15,7 +16,7 @@ TEST_F(CameraScene, NewCameraCoversTheScreenWithTheDefaults) {
     EXPECT_EQ(cam->vwidth, 800);
     EXPECT_EQ(cam->vheight, 600);
     EXPECT_EQ(EntityClass(cam), "Camera");
-    EXPECT_EQ(cam->proj_mode, 1);
+    EXPECT_EQ(cam->proj_mode, TCamera::projPerspective);
     EXPECT_FLOAT_EQ(cam->range_far, 1000);
     ASSERT_EQ(TCamera::cam_list.size(), 1u);
 }
@@ -44,14 +45,14 @@ TEST_F(CameraScene, CopyIsListedAndTakesTheSettings) {
     TCamera* cam = CreateCamera(nullptr);
     CameraViewport(cam, 10, 20, 300, 200);
     CameraZoom(cam, 2.5f);
-    CameraProjMode(cam, 2);
+    CameraProjMode(cam, TCamera::projOrthographic);
     PositionEntity(cam, 1, 2, 3, 0);
     auto* copy = static_cast<TCamera*>(CopyEntity(cam, nullptr));
     EXPECT_EQ(TCamera::cam_list.size(), 2u);
     EXPECT_EQ(copy->vy, cam->vy);
     EXPECT_EQ(copy->vwidth, 300);
     EXPECT_FLOAT_EQ(copy->zoom, 2.5f);
-    EXPECT_EQ(copy->proj_mode, 2);
+    EXPECT_EQ(copy->proj_mode, TCamera::projOrthographic);
     EXPECT_FLOAT_EQ(EntityZ(copy, 1), 3);
     EXPECT_EQ(copy->viewport[2], 0);  // no pass yet
 }
@@ -110,13 +111,14 @@ TEST_F(CameraScene, ProjectionFollowsTheViewportZoomAndMode) {
         double m0, m5;  // projection elements 0 and 5
     };
     const Row rows[] = {
-        {800, 600, 1, 1, 1, 1, 4.0 / 3},       // right 1, top 0.75
-        {800, 600, 1, 2, 1, 2, 8.0 / 3},       // zoom 2 halves right and top
-        {400, 400, 1, 1, 1, 1, 1},             // square: top = right
-        {300, 600, 1, 1, 1, 1, 0.5},           // tall: top 2
-        {800, 600, 1, 1, 2, 1, 4.0 / 3},       // near 2, right 2: the same angle
-        {800, 600, 2, 0.1f, 1, 0.1, 0.4 / 3},  // orthographic: 1 / right = zoom / near
-        {800, 600, 2, 1, 2, 0.5, 2.0 / 3},     // orthographic near 2: right 2, top 1.5
+        {800, 600, TCamera::projPerspective, 1, 1, 1, 4.0 / 3},  // right 1, top 0.75
+        {800, 600, TCamera::projPerspective, 2, 1, 2, 8.0 / 3},  // zoom 2 halves right and top
+        {400, 400, TCamera::projPerspective, 1, 1, 1, 1},        // square: top = right
+        {300, 600, TCamera::projPerspective, 1, 1, 1, 0.5},      // tall: top 2
+        {800, 600, TCamera::projPerspective, 1, 2, 1, 4.0 / 3},  // near 2, right 2: the same angle
+        {800, 600, TCamera::projOrthographic, 0.1f, 1, 0.1,
+         0.4 / 3},                                                  // orthographic: 1 / right = zoom / near
+        {800, 600, TCamera::projOrthographic, 1, 2, 0.5, 2.0 / 3},  // orthographic near 2: right 2, top 1.5
     };
     TCamera* cam = CreateCamera(nullptr);
     for (const Row& row : rows) {
@@ -132,7 +134,7 @@ TEST_F(CameraScene, ProjectionFollowsTheViewportZoomAndMode) {
 
 TEST_F(CameraScene, NoProjectionModeLeavesTheIdentity) {
     TCamera* cam = CreateCamera(nullptr);
-    CameraProjMode(cam, 0);
+    CameraProjMode(cam, TCamera::projNone);
     RenderWorld();
     for (int i = 0; i < 16; ++i) EXPECT_EQ(cam->proj_mat[i], i % 5 == 0 ? 1.0 : 0.0) << i;
 }
@@ -170,7 +172,7 @@ TEST_F(CameraScene, NewGraphicsSizeLeavesExistingViewportsAlone) {
 TEST_F(CameraScene, CopyKeepsTheCollisionTypeAndItsList) {
     TCamera* cam = CreateCamera(nullptr);
     cam->collision_type = 4;
-    TCollisionPair::ent_lists[4].push_back(cam);
+    cam->JoinSettingLists();
     auto* copy = static_cast<TCamera*>(CopyEntity(cam, nullptr));
     EXPECT_EQ(copy->collision_type, 4);
     EXPECT_EQ(TCollisionPair::ent_lists[4].back(), copy);
@@ -220,4 +222,34 @@ TEST_F(FrustumPlanes, MirroredMeshKeepsItsScaledSphere) {
     EXPECT_EQ(cam->EntityInView(cube), 0);
     ScaleEntity(cube, 1, -3, 1, 0);
     EXPECT_GT(cam->EntityInView(cube), 0);
+}
+
+// Every camera setting reaches the copy; a field added later and left out of the copy fails here.
+TEST_F(CameraScene, CopyTakesEveryCameraSetting) {
+    using copyexpect::Field;
+    const std::initializer_list<Field<TCamera, int>> ints = {{"vx", &TCamera::vx},
+                                                             {"vy", &TCamera::vy},
+                                                             {"vwidth", &TCamera::vwidth},
+                                                             {"vheight", &TCamera::vheight},
+                                                             {"cls_color", &TCamera::cls_color},
+                                                             {"cls_zbuffer", &TCamera::cls_zbuffer},
+                                                             {"proj_mode", &TCamera::proj_mode},
+                                                             {"fog_mode", &TCamera::fog_mode}};
+    const std::initializer_list<Field<TCamera, float>> floats = {{"cls_r", &TCamera::cls_r},
+                                                                 {"cls_g", &TCamera::cls_g},
+                                                                 {"cls_b", &TCamera::cls_b},
+                                                                 {"range_near", &TCamera::range_near},
+                                                                 {"range_far", &TCamera::range_far},
+                                                                 {"zoom", &TCamera::zoom},
+                                                                 {"fog_r", &TCamera::fog_r},
+                                                                 {"fog_g", &TCamera::fog_g},
+                                                                 {"fog_b", &TCamera::fog_b},
+                                                                 {"fog_range_near", &TCamera::fog_range_near},
+                                                                 {"fog_range_far", &TCamera::fog_range_far}};
+    TCamera* cam = CreateCamera(nullptr);
+    copyexpect::SetDistinct(*cam, ints, 7);
+    copyexpect::SetDistinct(*cam, floats, 0.375f);
+    auto* copy = static_cast<TCamera*>(CopyEntity(cam, nullptr));
+    copyexpect::ExpectCopied(*copy, *cam, ints);
+    copyexpect::ExpectCopied(*copy, *cam, floats);
 }

@@ -56,7 +56,7 @@ TEST_F(RenderScene, CubeFacesShowFromOutsideAndOnlyWithNoCullingFromInside) {
     Frame();
     EXPECT_TRUE(Near(At(400, 300), black));
 
-    EntityFX(cube, 1 | 16);
+    EntityFX(cube, TBrush::fxFullBright | TBrush::fxNoCulling);
     Frame();
     EXPECT_TRUE(Near(At(400, 300), red));
     EXPECT_TRUE(Near(At(10, 10), red));
@@ -65,7 +65,7 @@ TEST_F(RenderScene, CubeFacesShowFromOutsideAndOnlyWithNoCullingFromInside) {
 // Zoom z in orthographic mode shows 2 * near / z world units across the viewport.
 TEST_F(RenderScene, OrthographicZoomShowsAKnownWidth) {
     TCamera* cam = CameraAt(10);
-    CameraProjMode(cam, 2);
+    CameraProjMode(cam, TCamera::projOrthographic);
     CameraZoom(cam, 0.1f);  // 20 units over 800 pixels: 40 pixels per unit
     FlatCube(0, 0, 0, 255, 0, 0);
     FlatCube(5, 0, 0, 0, 255, 0);
@@ -104,7 +104,7 @@ TEST_F(RenderScene, NoFogFlagKeepsTheSurfaceColour) {
     CameraFogColor(cam, 0, 0, 255);
     CameraFogRange(cam, 1, 30);
     TMesh* cube = FlatCube(0, 0, 100, 255, 0, 0);
-    EntityFX(cube, 1 | 8);
+    EntityFX(cube, TBrush::fxFullBright | TBrush::fxNoFog);
     Frame();
     EXPECT_TRUE(Near(At(400, 300), red));
 }
@@ -182,7 +182,7 @@ TEST_F(RenderScene, ClearModesClearOnlyWhatIsExactlyOne) {
 // the camera covers the middle half of the picture, where a perspective camera inside it sees nothing.
 TEST_F(RenderScene, NoProjectionStillClearsAndDraws) {
     TCamera* cam = CreateCamera(nullptr);
-    CameraProjMode(cam, 0);
+    CameraProjMode(cam, TCamera::projNone);
     CameraClsColor(cam, 0, 0, 255);
     TMesh* cube = FlatCube(0, 0, 0, 255, 0, 0);
     ScaleEntity(cube, 0.5f, 0.5f, 0.5f, 0);

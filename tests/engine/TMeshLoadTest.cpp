@@ -11,6 +11,7 @@
 #include "engine/TSurface.h"
 #include "engine/commands/EntityCommands.h"
 #include "engine/commands/MeshCommands.h"
+#include "tests/support/DebugLines.h"
 #include "tests/support/TempAppFolder.h"
 
 namespace {
@@ -38,7 +39,10 @@ class MeshLoad : public ::testing::Test {
 
 TEST_F(MeshLoad, AMissingFileGivesACubeAtTheRoot) {
     TPivot* parent = CreatePivot(nullptr);
+    testsupport::DebugLines lines;
     TMesh* mesh = LoadAnimMesh("no such model.b3d", parent);
+    EXPECT_EQ(lines.All(),
+              std::vector<std::string>{"LoadAnimMesh: cannot find 'no such model.b3d', a cube instead"});
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->GetParent(), nullptr);
     EXPECT_EQ(parent->CountChildren(), 0);
@@ -177,7 +181,7 @@ TEST_F(MeshLoad, AddMeshMergesIntoTheDestinationsEarlierSurfaces) {
     EXPECT_FLOAT_EQ(d->VertexGreen(5), 20);
     EXPECT_FLOAT_EQ(d->VertexAlpha(5), 0.5f);
     EXPECT_FLOAT_EQ(d->VertexV(5, 1), 0.75f);
-    EXPECT_EQ(d->reset_vbo, -1);
+    EXPECT_EQ(d->reset_vbo, TSurface::dirtyAll);
     EXPECT_EQ(destination->reset_bounds, 1);
     EXPECT_EQ(destination->col_tree->reset_col_tree, 1);
 }

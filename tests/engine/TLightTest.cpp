@@ -1,24 +1,31 @@
 // The light limit with its OpenGL light slots, and the 3D/2D switch's saved state on the GL stacks.
 #include "tests/engine/RenderFixture.h"
+#include "tests/support/DebugLines.h"
 
 using LightSlots = EngineWindow;
 
 TEST_F(LightSlots, NinthLightIsRefusedUntilOneIsFreed) {
     TLight* lights[8];
     for (int i = 0; i < 8; ++i) {
-        lights[i] = CreateLight(1, nullptr);
+        lights[i] = CreateLight(TLight::typeDirectional, nullptr);
         ASSERT_NE(lights[i], nullptr);
         EXPECT_TRUE(glIsEnabled(GL_LIGHT0 + i));
     }
-    EXPECT_EQ(CreateLight(2, nullptr), nullptr);
+    {
+        testsupport::DebugLines lines;
+        EXPECT_EQ(CreateLight(TLight::typePoint, nullptr), nullptr);
+        EXPECT_EQ(CopyEntity(lights[0], nullptr), nullptr);
+        EXPECT_EQ(lines.All(), (std::vector<std::string>{"CreateLight: all 8 lights in use, no light made",
+                                                         "CopyEntity: all 8 lights in use, no light made"}));
+    }
     FreeEntity(lights[5]);
     EXPECT_FALSE(glIsEnabled(GL_LIGHT7));  // the highest slot handed out goes off
-    EXPECT_NE(CreateLight(3, nullptr), nullptr);
+    EXPECT_NE(CreateLight(TLight::typeSpot, nullptr), nullptr);
     EXPECT_TRUE(glIsEnabled(GL_LIGHT7));
 }
 
 TEST_F(LightSlots, SettersStoreWhatIsDrawn) {
-    TLight* spot = CreateLight(3, nullptr);
+    TLight* spot = CreateLight(TLight::typeSpot, nullptr);
     EXPECT_FLOAT_EQ(spot->outer_ang, 45);  // a 90-degree cone
     LightConeAngles(spot, 20, 60);
     EXPECT_FLOAT_EQ(spot->inner_ang, 10);
@@ -34,7 +41,7 @@ TEST_F(LightSlots, SettersStoreWhatIsDrawn) {
 
 // A copy counts like a created light: freeing it switches off the slot it took, not the original's.
 TEST_F(LightSlots, CopyTakesAndGivesBackItsOwnSlot) {
-    TLight* light = CreateLight(1, nullptr);
+    TLight* light = CreateLight(TLight::typeDirectional, nullptr);
     auto* copy = static_cast<TLight*>(CopyEntity(light, nullptr));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(TLight::no_lights, 2);
@@ -47,7 +54,7 @@ TEST_F(LightSlots, CopyTakesAndGivesBackItsOwnSlot) {
 
 // The count never goes below 0: a free with nothing counted switches GL_LIGHT0 off and keeps 0.
 TEST_F(LightSlots, FreeWithNothingCountedKeepsTheCountAtZero) {
-    TLight* light = CreateLight(1, nullptr);
+    TLight* light = CreateLight(TLight::typeDirectional, nullptr);
     TLight::no_lights = 0;
     FreeEntity(light);
     EXPECT_EQ(TLight::no_lights, 0);
@@ -67,9 +74,9 @@ std::array<GLfloat, 4> Diffuse(GLenum light) {
 }  // namespace
 
 TEST_F(LightSlots, EachLightKeepsItsSlotAndFreeingShiftsTheRestDown) {
-    TLight* a = CreateLight(1, nullptr);
-    TLight* b = CreateLight(1, nullptr);
-    TLight* c = CreateLight(1, nullptr);
+    TLight* a = CreateLight(TLight::typeDirectional, nullptr);
+    TLight* b = CreateLight(TLight::typeDirectional, nullptr);
+    TLight* c = CreateLight(TLight::typeDirectional, nullptr);
     LightColor(a, 255, 0, 0);
     LightColor(b, 0, 255, 0);
     LightColor(c, 0, 0, 255);
@@ -89,8 +96,8 @@ TEST_F(LightSlots, EachLightKeepsItsSlotAndFreeingShiftsTheRestDown) {
 }
 
 TEST_F(LightSlots, PointAndSpotSettingsReachTheirLight) {
-    CreateLight(1, nullptr);
-    TLight* spot = CreateLight(3, nullptr);
+    CreateLight(TLight::typeDirectional, nullptr);
+    TLight* spot = CreateLight(TLight::typeSpot, nullptr);
     LightConeAngles(spot, 20, 60);
     LightRange(spot, 4);
     CreateCamera(nullptr);
@@ -149,5 +156,5 @@ TEST_F(Drel2DStacks, HundredSwitchesLeaveNoErrorAndOneSavedLevel) {
         ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "frame " << frame;
         ASSERT_EQ(StackDepths(), depths) << "frame " << frame;
     }
-    EXPECT_EQ(depths, (std::array<GLint, 5>{2, 2, 2, 1, 1}));
+    EXPECT_EQ(depths, (testsupport::GLStackDepths{2, 2, 2, 1, 1}));
 }

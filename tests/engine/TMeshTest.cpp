@@ -13,6 +13,7 @@
 #include "engine/commands/BrushCommands.h"
 #include "engine/commands/EntityCommands.h"
 #include "engine/commands/MeshCommands.h"
+#include "tests/engine/CopyExpect.h"
 #include "tests/engine/MatrixExpect.h"
 
 namespace {
@@ -184,21 +185,26 @@ TEST_F(Mesh, AlphaTestsEveryReasonForBlending) {
     const Case cases[] = {
         {"opaque", [](TBrush&) {}, 0},
         {"alpha below 1", [](TBrush& b) { b.alpha = 0.99f; }, 1},
-        {"blend 1", [](TBrush& b) { b.blend = 1; }, 0},
-        {"blend 2", [](TBrush& b) { b.blend = 2; }, 1},
-        {"blend 3", [](TBrush& b) { b.blend = 3; }, 1},
-        {"fx 32", [](TBrush& b) { b.fx = 32 | 1; }, 1},
-        {"fx without 32", [](TBrush& b) { b.fx = 31; }, 0},
+        {"blend 1", [](TBrush& b) { b.blend = TBrush::blendAlpha; }, 0},
+        {"blend 2", [](TBrush& b) { b.blend = TBrush::blendMultiply; }, 1},
+        {"blend 3", [](TBrush& b) { b.blend = TBrush::blendAdd; }, 1},
+        {"fx 32", [](TBrush& b) { b.fx = TBrush::fxFullBright | TBrush::fxForceAlpha; }, 1},
+        {"fx without 32",
+         [](TBrush& b) {
+             b.fx = TBrush::fxFullBright | TBrush::fxVertexColors | TBrush::fxFlat | TBrush::fxNoFog |
+                    TBrush::fxNoCulling;
+         },
+         0},
         {"alpha texture in slot 0",
          [](TBrush& b) {
              b.tex[0] = std::make_shared<TTexture>();
-             b.tex[0]->flags = 2 | 8;
+             b.tex[0]->flags = TTexture::flagAlpha | TTexture::flagMipmapped;
          },
          1},
         {"alpha texture in slot 1",
          [](TBrush& b) {
              b.tex[1] = std::make_shared<TTexture>();
-             b.tex[1]->flags = 2;
+             b.tex[1]->flags = TTexture::flagAlpha;
          },
          0},
     };
@@ -233,13 +239,13 @@ TEST_F(Mesh, EntityBlendReachesEverySurfaceBrush) {
     TMesh* mesh = CreateMesh(nullptr);
     for (int i = 0; i < 3; ++i) CreateSurface(mesh, nullptr);
     GetSurface(mesh, 2)->brush = nullptr;
-    EntityBlend(mesh, 3);
-    EXPECT_EQ(mesh->brush->blend, 3);
-    EXPECT_EQ(GetSurface(mesh, 1)->brush->blend, 3);
-    EXPECT_EQ(GetSurface(mesh, 3)->brush->blend, 3);
+    EntityBlend(mesh, TBrush::blendAdd);
+    EXPECT_EQ(mesh->brush->blend, TBrush::blendAdd);
+    EXPECT_EQ(GetSurface(mesh, 1)->brush->blend, TBrush::blendAdd);
+    EXPECT_EQ(GetSurface(mesh, 3)->brush->blend, TBrush::blendAdd);
 
-    EntityFX(mesh, 16);
-    EXPECT_EQ(mesh->brush->fx, 16);
+    EntityFX(mesh, TBrush::fxNoCulling);
+    EXPECT_EQ(mesh->brush->fx, TBrush::fxNoCulling);
     EXPECT_EQ(GetSurface(mesh, 1)->brush->fx, 0);
 }
 
@@ -352,7 +358,7 @@ TEST_F(Mesh, CopyGivesEachInstanceItsOwnAnimationSurfaces) {
     EXPECT_EQ(own.vbo_enabled, 1);
     EXPECT_EQ(own.vmin, 0);
     EXPECT_EQ(own.vert_array_size, anim->vert_array_size);
-    EXPECT_EQ(own.reset_vbo, -1);
+    EXPECT_EQ(own.reset_vbo, TSurface::dirtyAll);
     EXPECT_EQ(own.vbo_id[0], 0u);  // buffers of its own at its first upload
     copy->anim_surf_list[0]->vert_coords[0] = 99;
     EXPECT_EQ(anim->vert_coords[0], 1);
@@ -390,3 +396,37 @@ TEST_F(Mesh, CommandsWithNoMeshDoNothing) {
 }
 
 }  // namespace
+
+// Every field a mesh's copy takes by value, set to a value no mesh starts with.
+TEST_F(Mesh, CopyTakesEveryMeshField) {
+    using copyexpect::Field;
+    const std::initializer_list<Field<TMesh, int>> ints = {
+        {"auto_fade", &TEntity::auto_fade},     {"anim", &TEntity::anim},
+        {"anim_render", &TEntity::anim_render}, {"anim_mode", &TEntity::anim_mode},
+        {"anim_seq", &TEntity::anim_seq},       {"anim_trans", &TEntity::anim_trans},
+        {"anim_dir", &TEntity::anim_dir},       {"no_seqs", &TEntity::no_seqs},
+        {"anim_update", &TEntity::anim_update}, {"no_surfs", &TMesh::no_surfs}};
+    const std::initializer_list<Field<TMesh, float>> floats = {
+        {"fade_near", &TMesh::fade_near}, {"fade_far", &TMesh::fade_far},
+        {"anim_time", &TMesh::anim_time}, {"anim_speed", &TMesh::anim_speed},
+        {"min_x", &TMesh::min_x},         {"min_y", &TMesh::min_y},
+        {"min_z", &TMesh::min_z},         {"max_x", &TMesh::max_x},
+        {"max_y", &TMesh::max_y},         {"max_z", &TMesh::max_z}};
+    TMesh* mesh = CreateMesh(nullptr);
+    copyexpect::SetDistinct(*mesh, ints, 3);
+    copyexpect::SetDistinct(*mesh, floats, 1.5f);
+    mesh->reset_bounds = 0;
+    mesh->anim_seqs_first = {0, 2};
+    mesh->anim_seqs_last = {1, 5};
+    mesh->EntityColor(10, 20, 30);
+
+    auto* copy = static_cast<TMesh*>(CopyEntity(mesh, nullptr));
+    copyexpect::ExpectCopied(*copy, *mesh, ints);
+    copyexpect::ExpectCopied(*copy, *mesh, floats);
+    EXPECT_EQ(copy->reset_bounds, 0);
+    EXPECT_EQ(copy->anim_seqs_first, mesh->anim_seqs_first);
+    EXPECT_EQ(copy->anim_seqs_last, mesh->anim_seqs_last);
+    EXPECT_EQ(copy->surf_list, mesh->surf_list);
+    EXPECT_EQ(copy->col_tree, mesh->col_tree);
+    EXPECT_EQ(TBrush::CompareBrushes(copy->brush, mesh->brush), 1);
+}

@@ -101,7 +101,7 @@ class ShadedTriangle : public RenderScene {
 };
 
 TEST_F(ShadedTriangle, SmoothShadingMixesTheCorners) {
-    Draw(1 | 2);
+    Draw(TBrush::fxFullBright | TBrush::fxVertexColors);
     const Rgb nearRed = At(400 - 120, 300 + 120);
     const Rgb nearBlue = At(400 + 120, 300 + 120);
     EXPECT_GT(nearRed.r, nearRed.b + 100);
@@ -109,7 +109,7 @@ TEST_F(ShadedTriangle, SmoothShadingMixesTheCorners) {
 }
 
 TEST_F(ShadedTriangle, FlatShadingGivesOneColour) {
-    Draw(1 | 2 | 4);
+    Draw(TBrush::fxFullBright | TBrush::fxVertexColors | TBrush::fxFlat);
     const Rgb a = At(400 - 120, 300 + 120);
     const Rgb b = At(400 + 120, 300 + 120);
     const Rgb c = At(400, 300 - 80);
@@ -122,7 +122,7 @@ TEST_F(RenderScene, AdditiveBlendAddsToWhatLiesBehind) {
     CameraAt(5);
     FlatCube(0, 0, 4, 0, 255, 0);
     TMesh* glow = FlatCube(0, 0, 0, 255, 0, 0);
-    EntityBlend(glow, 3);
+    EntityBlend(glow, TBrush::blendAdd);
     Frame();
     EXPECT_TRUE(Near(At(400, 300), Rgb{255, 255, 0}));
 }
@@ -140,7 +140,8 @@ class LitScene : public RenderScene {
 };
 
 TEST_F(LitScene, DirectionalLightLightsTheFaceTurnedToItOnly) {
-    TLight* light = CreateLight(1, nullptr);  // shines along +z, onto the face the camera sees
+    TLight* light =
+        CreateLight(TLight::typeDirectional, nullptr);  // shines along +z, onto the face the camera sees
     Frame();
     EXPECT_TRUE(Near(At(400, 300), white));
     RotateEntity(light, 0, 180, 0, 0);  // now onto the back face
@@ -150,7 +151,7 @@ TEST_F(LitScene, DirectionalLightLightsTheFaceTurnedToItOnly) {
 
 // A point light with range R gives R / d of its colour at distance d, times the angle's cosine.
 TEST_F(LitScene, PointLightFadesWithItsRange) {
-    TLight* light = CreateLight(2, nullptr);
+    TLight* light = CreateLight(TLight::typePoint, nullptr);
     PositionEntity(light, 0, 0, -3, 0);  // 2 units in front of the face at z = -1
     LightRange(light, 1);
     Frame();
@@ -162,14 +163,14 @@ TEST_F(LitScene, PointLightFadesWithItsRange) {
 }
 
 TEST_F(LitScene, LightColourTintsTheLitFace) {
-    TLight* light = CreateLight(1, nullptr);
+    TLight* light = CreateLight(TLight::typeDirectional, nullptr);
     LightColor(light, 255, 0, 0);
     Frame();
     EXPECT_TRUE(Near(At(400, 300), red));
 }
 
 TEST_F(LitScene, HiddenLightLightsNothingUntilShown) {
-    TLight* light = CreateLight(1, nullptr);
+    TLight* light = CreateLight(TLight::typeDirectional, nullptr);
     HideEntity(light);
     Frame();
     EXPECT_TRUE(Near(At(400, 300), black));
@@ -181,11 +182,11 @@ TEST_F(LitScene, HiddenLightLightsNothingUntilShown) {
 TEST_F(LitScene, EightLightsAtMost) {
     TLight* lights[8];
     for (TLight*& light : lights) {
-        light = CreateLight(1, nullptr);
+        light = CreateLight(TLight::typeDirectional, nullptr);
         ASSERT_NE(light, nullptr);
         LightColor(light, 32, 0, 0);
     }
-    EXPECT_EQ(CreateLight(1, nullptr), nullptr);
+    EXPECT_EQ(CreateLight(TLight::typeDirectional, nullptr), nullptr);
     Frame();
     EXPECT_TRUE(Near(At(400, 300), Rgb{255, 0, 0}, 2));
     EXPECT_TRUE(glIsEnabled(GL_LIGHT7));
@@ -194,12 +195,12 @@ TEST_F(LitScene, EightLightsAtMost) {
     EXPECT_FALSE(glIsEnabled(GL_LIGHT7));
     Frame();
     EXPECT_TRUE(Near(At(400, 300), Rgb{7 * 32, 0, 0}, 3));
-    EXPECT_NE(CreateLight(1, nullptr), nullptr);
+    EXPECT_NE(CreateLight(TLight::typeDirectional, nullptr), nullptr);
     EXPECT_TRUE(glIsEnabled(GL_LIGHT7));
 }
 
 TEST_F(LitScene, FreeingACopiedLightSwitchesOffTheLightItUsed) {
-    TLight* light = CreateLight(1, nullptr);
+    TLight* light = CreateLight(TLight::typeDirectional, nullptr);
     TLight* copy = static_cast<TLight*>(CopyEntity(light, nullptr));
     ASSERT_NE(copy, nullptr);
     RotateEntity(copy, 0, 180, 0, 0);
@@ -279,12 +280,12 @@ TEST_F(MergedMaterial, EntityBlendOverridesUnlessZeroAndAnUnknownOneKeepsThePrev
         GLint src, dst;
     };
     const Row rows[] = {
-        {0, 3, GL_SRC_ALPHA, GL_ONE},
-        {2, 3, GL_DST_COLOR, GL_ZERO},
-        {0, 0, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
-        {1, 2, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
-        {0, 2, GL_DST_COLOR, GL_ZERO},
-        {7, 3, GL_ONE, GL_ONE},  // the function set before the frame stays
+        {TBrush::blendDefault, TBrush::blendAdd, GL_SRC_ALPHA, GL_ONE},
+        {TBrush::blendMultiply, TBrush::blendAdd, GL_DST_COLOR, GL_ZERO},
+        {TBrush::blendDefault, TBrush::blendDefault, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
+        {TBrush::blendAlpha, TBrush::blendMultiply, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
+        {TBrush::blendDefault, TBrush::blendMultiply, GL_DST_COLOR, GL_ZERO},
+        {7, TBrush::blendAdd, GL_ONE, GL_ONE},  // the function set before the frame stays
     };
     for (const Row& row : rows) {
         cube->brush->blend = row.entity;
@@ -301,8 +302,8 @@ TEST_F(MergedMaterial, EntityBlendOverridesUnlessZeroAndAnUnknownOneKeepsThePrev
 
 TEST_F(MergedMaterial, EffectFlagsOfBothBrushesCombine) {
     AmbientLight(64, 64, 64);
-    cube->brush->fx = 1;
-    surfaceBrush->fx = 16;
+    cube->brush->fx = TBrush::fxFullBright;
+    surfaceBrush->fx = TBrush::fxNoCulling;
     Frame();
     GLfloat ambient[4] = {};
     glGetFloatv(GL_LIGHT_MODEL_AMBIENT, ambient);
@@ -311,7 +312,7 @@ TEST_F(MergedMaterial, EffectFlagsOfBothBrushesCombine) {
     EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
 
     cube->brush->fx = 0;
-    surfaceBrush->fx = 2 | 4;
+    surfaceBrush->fx = TBrush::fxVertexColors | TBrush::fxFlat;
     Frame();
     glGetFloatv(GL_LIGHT_MODEL_AMBIENT, ambient);
     EXPECT_NEAR(ambient[0], 64 / 255.0f, 1e-6);
@@ -351,7 +352,7 @@ TEST_F(RenderScene, NoFogSurfaceLeavesTheFogOnForTheNextSurface) {
     CameraFogRange(cam, 1, 30);
     TMesh* mesh = CreateMesh(nullptr);
     EntityColor(mesh, 255, 0, 0);
-    EntityFX(mesh, 1);
+    EntityFX(mesh, TBrush::fxFullBright);
     for (float x : {-40.0f, 40.0f}) {
         TSurface* surf = CreateSurface(mesh, nullptr);
         AddVertex(surf, x - 20, 20, 95, 0, 0, 0);
@@ -361,7 +362,7 @@ TEST_F(RenderScene, NoFogSurfaceLeavesTheFogOnForTheNextSurface) {
         AddTriangle(surf, 0, 1, 2);
         AddTriangle(surf, 0, 2, 3);
     }
-    GetSurface(mesh, 1)->brush->fx = 8;
+    GetSurface(mesh, 1)->brush->fx = TBrush::fxNoFog;
     Frame();
     EXPECT_TRUE(Near(At(400 - 130, 300), red));
     EXPECT_TRUE(Near(At(400 + 130, 300), blue));

@@ -4,38 +4,17 @@
 #include "engine/TGlobal.h"
 #include "engine/commands/GlobalCommands.h"
 #include "platform/Window.h"
+#include "tests/engine/RenderFixture.h"
 #include "tests/engine/SceneTest.h"
 #include "tests/support/GLWindowTest.h"
 
-using testsupport::GLInteger;
 using testsupport::Rgba;
 
 namespace {
 
-float Float(GLenum what) {
-    GLfloat value = 0;
-    glGetFloatv(what, &value);
-    return value;
-}
-
-// The number of levels saved on each stack, one value per stack.
-struct SavedLevels {
-    GLint attrib, clientAttrib, modelview, projection, texture;
-};
-
-SavedLevels Levels() {
-    return {GLInteger(GL_ATTRIB_STACK_DEPTH), GLInteger(GL_CLIENT_ATTRIB_STACK_DEPTH),
-            GLInteger(GL_MODELVIEW_STACK_DEPTH) - 1, GLInteger(GL_PROJECTION_STACK_DEPTH) - 1,
-            GLInteger(GL_TEXTURE_STACK_DEPTH) - 1};
-}
-
+// One saved level on each stack the 2D state is saved on.
 void ExpectOneSavedLevel() {
-    SavedLevels l = Levels();
-    EXPECT_EQ(l.attrib, 1);
-    EXPECT_EQ(l.clientAttrib, 1);
-    EXPECT_EQ(l.modelview, 1);
-    EXPECT_EQ(l.projection, 1);
-    EXPECT_EQ(l.texture, 1);
+    EXPECT_EQ(testsupport::StackDepths(), (testsupport::GLStackDepths{2, 2, 2, 1, 1}));
 }
 
 }  // namespace
@@ -63,20 +42,47 @@ TEST_F(Graphics3DTest, OpensAWindowOfTheSize) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(Graphics3DTest, SetsTheEnginesThreeDState) {
-    Graphics3D(800, 600, 0, 2, 60);
-    for (GLenum cap : {GL_LIGHTING, GL_DEPTH_TEST, GL_FOG, GL_CULL_FACE, GL_SCISSOR_TEST, GL_NORMALIZE})
-        EXPECT_TRUE(glIsEnabled(cap)) << std::hex << cap;
-    for (GLenum array : {GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_NORMAL_ARRAY})
-        EXPECT_TRUE(glIsEnabled(array)) << array;
-    EXPECT_EQ(GLInteger(GL_LIGHT_MODEL_COLOR_CONTROL), GL_SEPARATE_SPECULAR_COLOR);
-    EXPECT_EQ(GLInteger(GL_LIGHT_MODEL_LOCAL_VIEWER), 1);
-    EXPECT_EQ(Float(GL_DEPTH_CLEAR_VALUE), 1.0f);
-    EXPECT_EQ(GLInteger(GL_DEPTH_FUNC), GL_LEQUAL);
-    EXPECT_EQ(GLInteger(GL_PERSPECTIVE_CORRECTION_HINT), GL_NICEST);
-    EXPECT_EQ(GLInteger(GL_ALPHA_TEST_FUNC), GL_GEQUAL);
-    EXPECT_FLOAT_EQ(Float(GL_ALPHA_TEST_REF), 0.5f);
-    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+// What the engine's 3D state does to a picture: depth, culling, lighting with normals kept unit length.
+class ThreeDState : public RenderScene {};
+
+TEST_F(ThreeDState, TheNearerMeshHidesTheFartherWhicheverIsDrawnFirst) {
+    for (bool nearFirst : {false, true}) {
+        ResetEngineModule();
+        Graphics3D(800, 600, 0, 2, 60);
+        CameraAt(10);
+        if (nearFirst) FlatCube(0, 0, -2, 255, 0, 0);
+        FlatCube(0, 0, 2, 0, 255, 0);
+        if (!nearFirst) FlatCube(0, 0, -2, 255, 0, 0);
+        Frame();
+        EXPECT_TRUE(Near(At(400, 300), red)) << (nearFirst ? "near first" : "far first");
+    }
+}
+
+TEST_F(ThreeDState, FacesTurnedAwayAreNotDrawn) {
+    CameraAt(0);
+    TMesh* room = FlatCube(0, 0, 0, 255, 0, 0);
+    ScaleEntity(room, 5, 5, 5, 0);
+    Frame();
+    EXPECT_TRUE(Near(At(400, 300), black)) << "seen from inside, the cube shows only its backs";
+    EntityFX(room, TBrush::fxFullBright | TBrush::fxNoCulling);
+    Frame();
+    EXPECT_TRUE(Near(At(400, 300), red));
+}
+
+// A directional light 60 degrees off the view lights the facing side at half strength, however far the
+// mesh is scaled: the normals are made unit length again after the scale.
+TEST_F(ThreeDState, LightingIsTheSameOnAScaledMesh) {
+    AmbientLight(0, 0, 0);
+    CameraAt(10);
+    TLight* light = CreateLight(TLight::typeDirectional, nullptr);
+    RotateEntity(light, 0, 60, 0, 0);
+    TMesh* cube = CreateCube(nullptr);
+    Frame();
+    const Rgb unscaled = At(400, 300);
+    EXPECT_TRUE(Near(unscaled, Rgb{128, 128, 128}, 8));
+    ScaleEntity(cube, 3, 3, 3, 0);
+    Frame();
+    EXPECT_TRUE(Near(At(400, 300), unscaled));
 }
 
 TEST_F(Graphics3DTest, SavesTheTwoDStateUnderTheThreeDState) {

@@ -50,7 +50,7 @@ class SurfaceVBO : public testsupport::GLWindowTest {
 };
 
 TEST_F(SurfaceVBO, FirstUploadMakesSixBuffersWithTheArrays) {
-    ASSERT_EQ(s.reset_vbo, -1);
+    ASSERT_EQ(s.reset_vbo, TSurface::dirtyAll);
     s.UpdateVBO();
     EXPECT_EQ(s.reset_vbo, 0);
     for (unsigned id : s.vbo_id) EXPECT_NE(id, 0u);
@@ -96,7 +96,8 @@ TEST_F(SurfaceVBO, LaterUploadsOnlyTheDirtyGroups) {
     // Through the setters, each bit reaches its own buffer.
     s.VertexNormal(1, 0, 1, 0);
     s.AddTriangle(1, 2, 3);
-    EXPECT_EQ(s.reset_vbo, 1 | 2 | 4 | 16);
+    EXPECT_EQ(s.reset_vbo, TSurface::dirtyPositions | TSurface::dirtyTexCoords | TSurface::dirtyNormals |
+                               TSurface::dirtyTriangles);
     s.UpdateVBO();
     EXPECT_EQ(Array(TSurface::vboNormals, 12), Head(s.vert_norm, 12));
     EXPECT_EQ(Array(TSurface::vboPositions, 12), Head(s.vert_coords, 12));
@@ -120,7 +121,7 @@ TEST_F(SurfaceVBO, ASurfaceNamingAMissingVertexIsNotUploaded) {
     s.AddTriangle(0, 1, 4);
     s.UpdateVBO();
     for (unsigned id : s.vbo_id) EXPECT_EQ(id, 0u);
-    EXPECT_EQ(s.reset_vbo, -1);
+    EXPECT_EQ(s.reset_vbo, TSurface::dirtyAll);
     s.AddVertex(1, 1, 1, 0, 0, 0);
     s.UpdateVBO();
     EXPECT_NE(s.vbo_id[0], 0u);

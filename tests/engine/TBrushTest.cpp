@@ -51,11 +51,11 @@ TEST(Brush, SettersStoreTheirValuesAsGiven) {
     BrushAlpha(b, 1.5f);
     BrushShininess(b, -2);
     BrushBlend(b, 7);
-    BrushFX(b, 48);
+    BrushFX(b, TBrush::fxNoCulling | TBrush::fxForceAlpha);
     EXPECT_EQ(b->alpha, 1.5f);
     EXPECT_EQ(b->shine, -2.0f);
     EXPECT_EQ(b->blend, 7);
-    EXPECT_EQ(b->fx, 48);
+    EXPECT_EQ(b->fx, TBrush::fxNoCulling | TBrush::fxForceAlpha);
     EXPECT_EQ(FreeBrush(b), 0);
 }
 
@@ -106,7 +106,7 @@ TEST(Brush, BrushTextureOutsideTheEightSlotsChangesNothing) {
 }
 
 TEST(Brush, LoadBrushOfAMissingFileUsesOneEmptySlot) {
-    auto b = LoadBrush("no such file.png", 1, 2, 3);
+    auto b = LoadBrush("no such file.png", TTexture::flagColor, 2, 3);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->no_texs, 1);
     EXPECT_EQ(b->tex[0], nullptr);
@@ -119,8 +119,8 @@ TEST(Brush, CopyIsIndependentAndSharesTextures) {
     b->name = "skin";
     b->alpha = 0.5f;
     b->shine = 0.75f;
-    b->blend = 2;
-    b->fx = 4;
+    b->blend = TBrush::blendMultiply;
+    b->fx = TBrush::fxFlat;
     b->BrushTexture(texture, 2, 5);
     auto copy = b->Copy();
     EXPECT_NE(copy, b);
@@ -149,8 +149,8 @@ TEST(Brush, CompareBrushesLooksAtEveryDrawnField) {
         {"blue", [](TBrush& b) { b.blue = 0.5f; }, 0},
         {"alpha", [](TBrush& b) { b.alpha = 0.9999999f; }, 0},
         {"shine", [](TBrush& b) { b.shine = 0.001f; }, 0},
-        {"blend", [](TBrush& b) { b.blend = 1; }, 0},
-        {"fx", [](TBrush& b) { b.fx = 32; }, 0},
+        {"blend", [](TBrush& b) { b.blend = TBrush::blendAlpha; }, 0},
+        {"fx", [](TBrush& b) { b.fx = TBrush::fxForceAlpha; }, 0},
         {"texture in one only", [](TBrush& b) { b.tex[7] = TextureWithFrames(1); }, 0},
         {"name", [](TBrush& b) { b.name = "other"; }, 1},
         {"tex_frame", [](TBrush& b) { b.tex_frame = 3; }, 1},
@@ -173,7 +173,7 @@ TEST(Brush, CompareBrushesComparesTexturesByNamesBlendAndUvSet) {
         {"texture blend",
          [](TBrush& b) {
              b.tex[0] = TextureWithFrames(2, 1);
-             b.tex[0]->blend = 3;
+             b.tex[0]->blend = TTexture::blendAdd;
          },
          0},
         {"UV set",
@@ -185,7 +185,7 @@ TEST(Brush, CompareBrushesComparesTexturesByNamesBlendAndUvSet) {
         {"texture flags only",
          [](TBrush& b) {
              b.tex[0] = TextureWithFrames(2, 1);
-             b.tex[0]->flags = 9;
+             b.tex[0]->flags = TTexture::flagColor | TTexture::flagMipmapped;
          },
          1},
     };
@@ -224,7 +224,7 @@ TEST(BrushCommands, NoBrushDoesNothing) {
     EXPECT_EQ(BrushColor(nullptr, 1, 2, 3), 0);
     EXPECT_EQ(BrushAlpha(nullptr, 1), 0);
     EXPECT_EQ(BrushTexture(nullptr, TextureWithFrames(1), 0, 0), 0);
-    EXPECT_EQ(BrushFX(nullptr, 1), 0);
+    EXPECT_EQ(BrushFX(nullptr, TBrush::fxFullBright), 0);
     EXPECT_EQ(FreeBrush(nullptr), 0);
 }
 

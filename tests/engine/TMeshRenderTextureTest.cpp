@@ -31,7 +31,7 @@ class TexturedQuad : public RenderScene {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
         tex->gltex = {name};
         tex->width = tex->height = 2;
-        tex->flags = 1 | 16 | 32;
+        tex->flags = TTexture::flagColor | TTexture::flagClampU | TTexture::flagClampV;
         return tex;
     }
 
@@ -64,14 +64,14 @@ TEST_F(TexturedQuad, TextureBlendCombinesWithTheLitColour) {
         Rgb colour;
     };
     const Row rows[] = {
-        {1, red},
+        {TTexture::blendReplace, red},
         {0, red},
-        {2, Rgb{64, 0, 0}},
-        {3, Rgb{255, 64, 64}},
+        {TTexture::blendMultiply, Rgb{64, 0, 0}},
+        {TTexture::blendAdd, Rgb{255, 64, 64}},
         {9, Rgb{64, 0, 0}},
-        {4, Rgb{128, 128, 128}},
-        {5, Rgb{128, 0, 0}},
-        {4, Rgb{128, 128, 128}},
+        {TTexture::blendDot3, Rgb{128, 128, 128}},
+        {TTexture::blendMultiply2, Rgb{128, 0, 0}},
+        {TTexture::blendDot3, Rgb{128, 128, 128}},
     };
     for (const Row& row : rows) {
         tex->blend = row.blend;
@@ -127,8 +127,8 @@ TEST_F(TexturedQuad, CubeMapLayerLeavesTheLast2DTextureAlone) {
                      texel);
     auto env = std::make_shared<TTexture>();
     env->gltex = {cube};
-    env->flags = 1 | 128;  // repeating, were it a 2D texture
-    env->cube_mode = 2;
+    env->flags = TTexture::flagColor | TTexture::flagCubeMap;  // repeating, were it a 2D texture
+    env->cube_mode = TTexture::cubeNormal;
     EntityTexture(quad, env, 0, 0);
     while (glGetError() != GL_NO_ERROR) {
     }

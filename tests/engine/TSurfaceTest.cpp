@@ -29,7 +29,7 @@ TEST(Surface, NewSurfaceIsEmptyAndFullyDirty) {
     TSurface s;
     EXPECT_EQ(s.CountVertices(), 0);
     EXPECT_EQ(s.CountTriangles(), 0);
-    EXPECT_EQ(s.reset_vbo, -1);
+    EXPECT_EQ(s.reset_vbo, TSurface::dirtyAll);
     EXPECT_EQ(s.vert_array_size, 1);
     EXPECT_EQ(s.tri_array_size, 1);
     EXPECT_EQ(s.vmin, 1000000);
@@ -81,11 +81,11 @@ TEST(Surface, DirtyBitsFollowTheOperationTable) {
 
 TEST(Surface, CopyIsFullyDirtyAndEveryBitKeepsMinusOne) {
     OneTriangle t;
-    EXPECT_EQ(t.s.Copy()->reset_vbo, -1);
+    EXPECT_EQ(t.s.Copy()->reset_vbo, TSurface::dirtyAll);
     t.s.ClearSurface(0, 0);
     t.s.VertexNormal(0, 1, 0, 0);
     t.s.AddTriangle(0, 1, 2);
-    EXPECT_EQ(t.s.reset_vbo, -1);
+    EXPECT_EQ(t.s.reset_vbo, TSurface::dirtyAll);
 }
 
 TEST(Surface, VertexCapacityDoublesPastTheCount) {
@@ -239,7 +239,7 @@ TEST(Surface, ClearSurfaceEmptiesWhatItIsAskedTo) {
     EXPECT_TRUE(t.s.tris.empty());
     EXPECT_EQ(t.s.tri_array_size, 1);
     EXPECT_EQ(t.s.CountVertices(), 3);
-    EXPECT_EQ(t.s.reset_vbo, -1);
+    EXPECT_EQ(t.s.reset_vbo, TSurface::dirtyAll);
 
     t.s.ClearSurface(1, 0);
     EXPECT_EQ(t.s.CountVertices(), 0);
@@ -256,7 +256,7 @@ TEST(Surface, ClearSurfaceEmptiesWhatItIsAskedTo) {
     u.s.ClearSurface(0, 0);
     EXPECT_EQ(u.s.vert_coords, coords);
     EXPECT_EQ(u.s.CountTriangles(), 1);
-    EXPECT_EQ(u.s.reset_vbo, -1);
+    EXPECT_EQ(u.s.reset_vbo, TSurface::dirtyAll);
 }
 
 TEST(Surface, ClearedVerticesCanBeAddedAgain) {
@@ -287,7 +287,7 @@ TEST(Surface, RemoveTriKeepsTheOthersInOrderAndWinding) {
     TSurface::RemoveTri(&s, 1);
     const std::vector<std::array<int, 3>> expected = {{0, 1, 2}, {6, 7, 8}};
     EXPECT_EQ(Corners(s), expected);
-    EXPECT_EQ(s.reset_vbo, -1);
+    EXPECT_EQ(s.reset_vbo, TSurface::dirtyAll);
 }
 
 TEST(Surface, RemoveTriOutOfRangeRemovesNothingButRebuilds) {
@@ -298,7 +298,7 @@ TEST(Surface, RemoveTriOutOfRangeRemovesNothingButRebuilds) {
         TSurface::RemoveTri(&s, triangle);
         const std::vector<std::array<int, 3>> expected = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}};
         EXPECT_EQ(Corners(s), expected) << triangle;
-        EXPECT_EQ(s.reset_vbo, -1);
+        EXPECT_EQ(s.reset_vbo, TSurface::dirtyAll);
     }
     EXPECT_EQ(TSurface::RemoveTri(nullptr, 0), 0);
 }
@@ -362,8 +362,19 @@ TEST(Surface, RemoveVertsKeepsACornerThatNamesAMissingVertex) {
 TEST(Surface, CopyIsEqualButIndependent) {
     OneTriangle t;
     t.s.VertexColor(1, 10, 20, 30, 0.5f);
+    t.s.VertexNormal(2, 0, 1, 0);
+    t.s.VertexTexCoords(0, 0.5f, 0.25f, 0, 0);
+    t.s.VertexTexCoords(1, 0.75f, 0.125f, 0, 1);
+    t.s.vert_bone1_no = {4, 5, 6};
     t.s.vert_bone2_no = {1, 2, 3};
+    t.s.vert_bone3_no = {7, 8, 9};
+    t.s.vert_bone4_no = {3, 2, 1};
+    t.s.vert_weight1 = {0.75f, 0.5f, 0.25f};
+    t.s.vert_weight2 = {0.125f, 0.25f, 0.5f};
     t.s.vert_weight3 = {0.5f, 0.25f, 0.125f};
+    t.s.vert_weight4 = {0.0625f, 0.125f, 0.25f};
+    t.s.vert_array_size = 40;
+    t.s.tri_array_size = 30;
     t.s.brush->BrushColor(255, 0, 0);
     t.s.vmin = 4;
     t.s.vmax = 9;
@@ -377,16 +388,24 @@ TEST(Surface, CopyIsEqualButIndependent) {
     EXPECT_EQ(copy->tris, t.s.tris);
     EXPECT_EQ(copy->vert_coords, t.s.vert_coords);
     EXPECT_EQ(copy->vert_col, t.s.vert_col);
+    EXPECT_EQ(copy->vert_norm, t.s.vert_norm);
+    EXPECT_EQ(copy->vert_tex_coords0, t.s.vert_tex_coords0);
     EXPECT_EQ(copy->vert_tex_coords1, t.s.vert_tex_coords1);
+    EXPECT_EQ(copy->vert_bone1_no, t.s.vert_bone1_no);
     EXPECT_EQ(copy->vert_bone2_no, t.s.vert_bone2_no);
+    EXPECT_EQ(copy->vert_bone3_no, t.s.vert_bone3_no);
+    EXPECT_EQ(copy->vert_bone4_no, t.s.vert_bone4_no);
+    EXPECT_EQ(copy->vert_weight1, t.s.vert_weight1);
+    EXPECT_EQ(copy->vert_weight2, t.s.vert_weight2);
     EXPECT_EQ(copy->vert_weight3, t.s.vert_weight3);
+    EXPECT_EQ(copy->vert_weight4, t.s.vert_weight4);
     EXPECT_EQ(copy->vert_array_size, t.s.vert_array_size);
     EXPECT_EQ(copy->tri_array_size, t.s.tri_array_size);
     EXPECT_EQ(copy->vmin, 4);
     EXPECT_EQ(copy->vmax, 9);
     EXPECT_EQ(copy->vbo_enabled, 1);
     for (unsigned id : copy->vbo_id) EXPECT_EQ(id, 0u);
-    EXPECT_EQ(copy->reset_vbo, -1);
+    EXPECT_EQ(copy->reset_vbo, TSurface::dirtyAll);
     EXPECT_EQ(copy->alpha_enable, 0);
     ASSERT_NE(copy->brush, t.s.brush);
     EXPECT_EQ(TBrush::CompareBrushes(copy->brush, t.s.brush), 1);

@@ -1,5 +1,0 @@
-#include "engine/RenderSeams.h"
-
-#include "engine/TGlobal.h"
-
-void AnimateKeyFrames(TEntity*, float) {}

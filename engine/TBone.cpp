@@ -1,0 +1,3 @@
+#include "engine/TBone.h"
+
+TBone* AsBone(TEntity* ent) { return dynamic_cast<TBone*>(ent); }
