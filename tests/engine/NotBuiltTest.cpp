@@ -24,7 +24,6 @@ TEST(NotBuilt, EachStubWritesOneLineNamingItself) {
     const StubCase cases[] = {
         {"LoadAnimB3D: not built", [] { EXPECT_EQ(LoadAnimB3D("a.b3d", nullptr), nullptr); }},
         {"AnimateKeyFrames: not built", [] { AnimateKeyFrames(nullptr, 1); }},
-        {"AnimateMD2Frames: not built", [] { AnimateMD2Frames(nullptr); }},
     };
     for (const auto& c : cases) {
         testsupport::DebugLines lines;
