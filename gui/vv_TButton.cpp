@@ -124,13 +124,7 @@ int vv_TButton::Render() {
     };
     if (outline) {
         platform::SetColor(0, 0, 0);
-        for (int dx = -outlinewidth; dx <= outlinewidth; ++dx) {
-            drawText(dx, 0);
-            for (int dy = -outlinewidth; dy <= outlinewidth; ++dy) {
-                drawText(dx, dy);
-                drawText(0, dy);
-            }
-        }
+        vv_TVelvarn::ForEachOutlineOffset(outlinewidth, drawText);
     }
     platform::SetAlpha(fColor[3]);
     if (fColor[0] == -1 && fColor[1] == -1 && fColor[2] == -1) {

@@ -39,10 +39,12 @@ int vv_TGadget::Update() {
     using platform::MouseX;
     using platform::MouseY;
     auto over = [this] { return IsIn(MouseX(), MouseY()) != 0; };
-    // A callback may free this gadget (menus do on every click): nothing more is delivered then.
-    auto gone = [this] { return freed_; };
+    // A callback may free this gadget (menus do on every click). Free unsets the slots, so nothing more
+    // is delivered to it, but the shared steps still run: a release taken by a gadget that freed itself
+    // is not reported again to the gadgets after it. The gadget stays alive until the end.
+    const vv_GadgetPtr self = shared_from_this();
 
-    if (over()) vv_TVelvarn::OverGadget = shared_from_this();
+    if (over()) vv_TVelvarn::OverGadget = self;
     if (!shared.created) {
         shared.created = true;
         shared.lastMouseX = MouseX();
@@ -54,7 +56,6 @@ int vv_TGadget::Update() {
 
     if (!wasOver && over()) {
         vv_Fire(OnMouseEnter, this, MouseX(), MouseY());
-        if (gone()) return 0;
         shared.keyHeld = 0;
         shared.mouseHeld = 0;
         mouseEnter = 1;
@@ -64,7 +65,6 @@ int vv_TGadget::Update() {
         if (IsIn(shared.lastMouseX, shared.lastMouseY)) {
             mouseLeave = 1;
             vv_Fire(OnMouseLeave, this, MouseX(), MouseY());
-            if (gone()) return 0;
             shared.heldButton = -1;
             mouseState[1] = mouseState[2] = mouseState[3] = GADGET_KEYUP;
         }
@@ -72,14 +72,12 @@ int vv_TGadget::Update() {
     }
 
     vv_Fire(OnMouseOver, this, PointerOffset(MouseX(), x), PointerOffset(MouseY(), y));
-    if (gone()) return 0;
     mouseOver = 1;
     mouseLocalX = PointerOffset(MouseX(), x);
     mouseLocalY = PointerOffset(MouseY(), y);
     if (MouseXSpeed() != 0 || MouseYSpeed() != 0) {
         mouseMoved = 1;
         vv_Fire(OnMouseMove, this, MouseX(), MouseY());
-        if (gone()) return 0;
         shared.lastMouseX = MouseX();
         shared.lastMouseY = MouseY();
     }
@@ -88,18 +86,15 @@ int vv_TGadget::Update() {
         keyState[k] = GADGET_KEYUP;
         if (vv_TVelvarn::KeyInStack(k, vv_TVelvarn::keyStack)) {
             vv_Fire(OnKeyHit, this, k);
-            if (gone()) return 0;
             keyState[k] = GADGET_KEYHIT;
         }
         if (platform::KeyDown(k)) {
             vv_Fire(OnKeyDown, this, k);
-            if (gone()) return 0;
             shared.keyHeld = 2;
             if (!vv_TVelvarn::KeyInStack(k, shared.heldKeys)) shared.heldKeys.push_back(std::to_string(k));
             if (keyState[k] != GADGET_KEYHIT) keyState[k] = GADGET_KEYDOWN;
         } else if (shared.keyHeld == 2 && vv_TVelvarn::KeyInStack(k, shared.heldKeys)) {
             vv_Fire(OnKeyPressed, this, k);
-            if (gone()) return 0;
             shared.keyHeld = 0;
             vv_TVelvarn::RemoveKeyFromStack(k, shared.heldKeys);
             keyState[k] = GADGET_KEYPRESSED;
@@ -110,7 +105,6 @@ int vv_TGadget::Update() {
     for (int b = 1; b <= 3; ++b) {
         if (vv_TVelvarn::mouseState[b] == 1) {
             vv_Fire(OnMouseHit, this, b);
-            if (gone()) return 0;
             Activate();
             mouseState[b] = GADGET_KEYHIT;
         }
@@ -118,7 +112,6 @@ int vv_TGadget::Update() {
     for (int b = 1; b <= 3; ++b) {
         if (!platform::MouseDown(b)) continue;
         vv_Fire(OnMouseDown, this, b);
-        if (gone()) return 0;
         shared.mouseHeld = 2;
         shared.heldButton = b;
         if (mouseState[b] != GADGET_KEYHIT) mouseState[b] = GADGET_KEYDOWN;

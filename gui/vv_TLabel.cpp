@@ -57,13 +57,7 @@ int vv_TLabel::Render() {
     platform::SetAlpha(fColor[3]);
     if (outline) {
         platform::SetColor(0, 0, 0);
-        for (int dx = -outlinewidth; dx <= outlinewidth; ++dx) {
-            DrawTextAt(dx, 0);
-            for (int dy = -outlinewidth; dy <= outlinewidth; ++dy) {
-                DrawTextAt(dx, dy);
-                DrawTextAt(0, dy);
-            }
-        }
+        vv_TVelvarn::ForEachOutlineOffset(outlinewidth, [this](int dx, int dy) { DrawTextAt(dx, dy); });
     }
     if (bevel) {
         platform::SetBlend(platform::BlendLight);

@@ -1,8 +1,6 @@
 #include "gui/vv_TListbox.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
 #include "gui/vv_TGraphicsLoader.h"
@@ -29,12 +27,6 @@ using platform::FloatToInt;
 // Frames of the row highlight strip.
 constexpr int barOver = 1, barSelected = 2, barDisabled = 3;
 
-bool FitsAnInt(float value) {
-    return std::isfinite(value) && double(value) >= double(INT32_MIN) && double(value) <= double(INT32_MAX);
-}
-
-int BarButtonWidth() { return platform::ImageWidth(vv_TVScrollbar::imageButtons); }
-
 }  // namespace
 
 std::shared_ptr<vv_TListbox> vv_TListbox::Create(int x, int y, int w, int h, vv_TGadget* parent) {
@@ -42,9 +34,7 @@ std::shared_ptr<vv_TListbox> vv_TListbox::Create(int x, int y, int w, int h, vv_
     SetupBasic(box.get(), "Listbox", x, y, w, h, {255, 255, 255, 1}, parent, 0, 0, w, h, 0);
     box->collection.clear();
     FinishCreate(box);
-    box->vScrollbar = vv_CreateVScrollbar(w - BarButtonWidth(), 0, h, 100, box.get());
-    box->vScrollbar->valueStep = 1;
-    box->peerList.push_back(box->vScrollbar);
+    box->vScrollbar = vv_TVScrollbar::CreateFor(box.get());
     return box;
 }
 
@@ -151,10 +141,7 @@ int vv_TListbox::Free() {
 
 int vv_TListbox::ScrollDistance() {
     if (!vScrollbar) return 0;
-    if (!FitsAnInt(vScrollbar->value)) {
-        vScrollbar->SetMaxValue(0);
-        vScrollbar->value = 0;
-    }
+    vScrollbar->ResetUnusableValue();
     const int v = FloatToInt(vScrollbar->value);
     vScrollbar->value = float(v);
     return v;
@@ -239,11 +226,7 @@ int vv_TListbox::Render() {
     if (vScrollbar) {
         if (pixh >= h) pixh += 2 * fH;
         vScrollbar->SetMaxValue(float(pixh < h ? 0 : std::abs(h - pixh)));
-        if (vScrollbar->maxValue == 0) {
-            vScrollbar->Disable();
-        } else {
-            vScrollbar->Enable();
-        }
+        vScrollbar->EnableWhenScrollable();
     }
     RenderOut();
     return 0;
@@ -252,11 +235,7 @@ int vv_TListbox::Render() {
 int vv_TListbox::Update() {
     vv_TGadget::Update();
     if (IsFreed()) return 0;
-    if (vScrollbar) {
-        vScrollbar->x = x + float(w - BarButtonWidth());
-        vScrollbar->y = y;
-        vScrollbar->setSize(vScrollbar->w, h);
-    }
+    if (vScrollbar) vScrollbar->FollowRightEdgeOf(*this);
     if (!isMouseOver()) overItem.reset();
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "gui/vv_TScrollbar.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "gui/vv_TGraphicsLoader.h"
 #include "gui/vv_TVelvarn.h"
 #include "platform/Convert.h"
@@ -166,6 +169,37 @@ std::shared_ptr<vv_THScrollbar> vv_THScrollbar::Create(int x, int y, int length,
 
 std::shared_ptr<vv_TVScrollbar> vv_TVScrollbar::Create(int x, int y, int length, int maximum, vv_TGadget* parent) {
     return MakeBar<vv_TVScrollbar>(x, y, length, maximum, parent, &vv_TScrollbar::Setup);
+}
+
+std::shared_ptr<vv_TVScrollbar> vv_TVScrollbar::CreateFor(vv_TGadget* owner) {
+    auto bar = Create(owner->w - ImageWidth(imageButtons), 0, owner->h, 100, owner);
+    bar->valueStep = 1;
+    owner->peerList.push_back(bar);
+    return bar;
+}
+
+void vv_TVScrollbar::FollowRightEdgeOf(const vv_TGadget& owner) {
+    x = owner.x + float(owner.w - ImageWidth(imageButtons));
+    y = owner.y;
+    setSize(w, owner.h);
+}
+
+bool vv_TScrollbar::ValueFitsAnInt() const {
+    return std::isfinite(value) && double(value) >= double(INT32_MIN) && double(value) <= double(INT32_MAX);
+}
+
+void vv_TScrollbar::ResetUnusableValue() {
+    if (ValueFitsAnInt()) return;
+    SetMaxValue(0);
+    value = 0;
+}
+
+void vv_TScrollbar::EnableWhenScrollable() {
+    if (maxValue == 0) {
+        Disable();
+    } else {
+        Enable();
+    }
 }
 
 std::shared_ptr<vv_THScrollbar> vv_CreateHScrollbar(int x, int y, int length, int maximum, vv_TGadget* parent) {

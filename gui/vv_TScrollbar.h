@@ -35,6 +35,13 @@ class vv_TScrollbar : public vv_TGadget {
     }
     virtual float GetMaxValue() { return maxValue; }
 
+    // What the boxes that own a bar share. Whether the value can become an integer (NaN cannot).
+    bool ValueFitsAnInt() const;
+    // A value no integer holds becomes 0, with the maximum 0: owners do this before they scroll by it.
+    void ResetUnusableValue();
+    // Enabled while there is something to scroll (a maximum other than 0), else disabled.
+    void EnableWhenScrollable();
+
     int Render() override;
     int Update() override;
 
@@ -79,6 +86,10 @@ class vv_TVScrollbar : public vv_TScrollbar {
     static int ReloadSettings();
     static void ResetTheme();
     static std::shared_ptr<vv_TVScrollbar> Create(int x, int y, int length, int maximum, vv_TGadget* parent);
+    // The bar of a scrolling box: its child and peer at its right edge, as tall as it, one pixel a step.
+    static std::shared_ptr<vv_TVScrollbar> CreateFor(vv_TGadget* owner);
+    // Back at the owner's right edge and as tall as it, after the owner moved or changed size.
+    void FollowRightEdgeOf(const vv_TGadget& owner);
 
   protected:
     Skin Images() const override { return {imageButtons, imageBar}; }

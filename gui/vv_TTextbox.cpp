@@ -1,8 +1,6 @@
 #include "gui/vv_TTextbox.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 #include "gui/vv_TGraphicsLoader.h"
 #include "gui/vv_TState.h"
@@ -24,17 +22,11 @@ using platform::FloatToInt;
 constexpr int keyBackspace = 8, keyEnter = 13, keySpace = 32, keyEnd = 35, keyHome = 36, keyLeft = 37, keyUp = 38,
               keyRight = 39, keyDown = 40, keyDelete = 46;
 
-bool FitsAnInt(float value) {
-    return std::isfinite(value) && double(value) >= double(INT32_MIN) && double(value) <= double(INT32_MAX);
-}
-
 std::string Repeat(const std::string& text, std::size_t times) {
     std::string out;
     for (std::size_t i = 0; i < times; ++i) out += text;
     return out;
 }
-
-int BarButtonWidth() { return platform::ImageWidth(vv_TVScrollbar::imageButtons); }
 
 }  // namespace
 
@@ -49,10 +41,8 @@ std::shared_ptr<vv_TTextbox> vv_TTextbox::Create(const std::string& text, int x,
     box->carTimer = std::make_unique<platform::Timer>(1.0);
     if (h == -1) box->autoSizeH = 1;
     FinishCreate(box);
-    box->vScrollbar = vv_CreateVScrollbar(w - BarButtonWidth(), 0, h, 100, box.get());
-    box->vScrollbar->valueStep = 1;
+    box->vScrollbar = vv_TVScrollbar::CreateFor(box.get());
     box->vScrollbar->Hide();
-    box->peerList.push_back(box->vScrollbar);
     return box;
 }
 
@@ -264,20 +254,14 @@ int vv_TTextbox::Update() {
 
     if (vScrollbar && !IsFreed()) {
         vScrollbar->SetMaxValue(float(voff));
-        vScrollbar->x = x + float(w - BarButtonWidth());
-        vScrollbar->y = y;
-        vScrollbar->setSize(vScrollbar->w, h);
-        textYOff = FitsAnInt(vScrollbar->value) ? FloatToInt(vScrollbar->value) : 0;
+        vScrollbar->FollowRightEdgeOf(*this);
+        textYOff = vScrollbar->ValueFitsAnInt() ? FloatToInt(vScrollbar->value) : 0;
         vScrollbar->SetAlpha(1);
         if (!hasVScroll) {
             textYOff = 0;
             vScrollbar->SetAlpha(0);
         }
-        if (vScrollbar->maxValue == 0) {
-            vScrollbar->Disable();
-        } else {
-            vScrollbar->Enable();
-        }
+        vScrollbar->EnableWhenScrollable();
     }
     if (autoHeight) h = -1;
     return 0;
@@ -310,10 +294,7 @@ void vv_TTextbox::DrawCaret(double originX, int lineHeight) {
 }
 
 int vv_TTextbox::Render() {
-    if (vScrollbar && !FitsAnInt(vScrollbar->value)) {
-        vScrollbar->SetMaxValue(0);
-        vScrollbar->value = 0;
-    }
+    if (vScrollbar) vScrollbar->ResetUnusableValue();
     vv_TState::Push();
     platform::SetImageFont(font);
     if (autoSizeH == 1) h = LineHeight() + frame_H;

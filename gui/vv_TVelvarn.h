@@ -5,6 +5,7 @@
 // Never instantiated; all of it is type-level.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ class vv_TVelvarn {
     static int DrawAlText(const std::string& text, int x, int y, int w, int h, int alignment, int xoff, int yoff);
     static int DrawAlImage(const std::shared_ptr<platform::Image>& image, int frame, int x, int y, int w, int h,
                            int alignment, int xoff, int yoff);
+    // The offsets of a text outline `width` pixels thick, in drawing order: for each dx (dx, 0), then for
+    // each dy (dx, dy) and (0, dy). Labels and buttons outline their texts so.
+    static void ForEachOutlineOffset(int width, const std::function<void(int dx, int dy)>& draw);
     // The rectangle of an item of that size placed in the box; none for an alignment outside 0-2.
     static std::optional<vv_TRect> GetAlRect(int x, int y, int w, int h, int itemWidth, int itemHeight,
                                                int alignment, int xoff, int yoff);

@@ -77,6 +77,16 @@ int vv_TVelvarn::DrawAlImage(const ImagePtr& image, int frame, int x, int y, int
     return 0;
 }
 
+void vv_TVelvarn::ForEachOutlineOffset(int width, const std::function<void(int dx, int dy)>& draw) {
+    for (int dx = -width; dx <= width; ++dx) {
+        draw(dx, 0);
+        for (int dy = -width; dy <= width; ++dy) {
+            draw(dx, dy);
+            draw(0, dy);
+        }
+    }
+}
+
 std::optional<vv_TRect> vv_TVelvarn::GetAlRect(int x, int y, int w, int h, int itemWidth, int itemHeight, int alignment,
                                                int xoff, int yoff) {
     const auto left = AlignedLeft(x, w, itemWidth, alignment, xoff);

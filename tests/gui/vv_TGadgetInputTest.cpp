@@ -139,6 +139,29 @@ TEST_F(InputDelivery, KeysReachTheGadgetUnderThePointerNotTheFocusedOne) {
     EXPECT_EQ(under->IsKeyUp(65), 1);
 }
 
+TEST_F(InputDelivery, AGadgetFreedByItsCallbackStillTakesTheEventFromTheGadgetsAfterIt) {
+    // Two gadgets of equal z both under the pointer: the first takes the release and frees itself.
+    Widget(0, 0, 50, 50);
+    Widget(0, 0, 50, 50);
+    vv_TGadget::list[1]->z = vv_TGadget::list[0]->z;
+    const vv_GadgetPtr first = vv_TGadget::list[0], second = vv_TGadget::list[1];
+    Watch(*second, "S");
+    first->OnKeyPressed = [&](vv_TGadget* g, int k) {
+        calls.push_back("keypressed" + std::to_string(k) + " F");
+        return g->Free();
+    };
+    MoveMouse(10, 10);
+    Frame();
+    KeyDown(65);
+    Frames(2);
+    Take();
+    KeyUp(65);
+    Frame();
+    EXPECT_EQ(Take(), Calls{"keypressed65 F"});  // the release is reported once, as without the Free
+    Frame();
+    EXPECT_EQ(Take(), Calls{});
+}
+
 TEST_F(InputDelivery, DisabledGadgetsGetNothingAndQueriesOutOfRangeReadZero) {
     auto g = Widget(0, 0, 50, 50);
     Watch(*g, "G");
