@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/TAnimation.h"
+#include "engine/TAnimationKeys.h"
+#include "engine/TBone.h"
 #include "engine/TBrush.h"
 #include "engine/TCamera.h"
 #include "engine/TColTree.h"
@@ -10,6 +13,7 @@
 #include "engine/TCollisionPair.h"
 #include "engine/TDebug.h"
 #include "engine/TEntity.h"
+#include "engine/TDebug.h"
 #include "engine/TFlarn2D.h"
 #include "engine/TGlobal.h"
 #include "engine/THardwareInfo.h"
@@ -17,6 +21,7 @@
 #include "engine/TMD2Ani.h"
 #include "engine/TMatrix.h"
 #include "engine/TMesh.h"
+#include "engine/TModel.h"
 #include "engine/TPick.h"
 #include "engine/TPivot.h"
 #include "engine/TQuaternion.h"
@@ -40,10 +45,14 @@ void RegisterEngineClasses() {
     RegisterClass<TPivot>("TPivot").Base<TEntity>();
     RegisterClass<TMesh>("TMesh").Base<TEntity>();
     RegisterClass<TSprite>("TSprite").Base<TMesh>();
+    RegisterClass<TBone>("TBone").Base<TEntity>();
     RegisterClass<TSurface>("TSurface");
     RegisterClass<TTexture>("TTexture");
     RegisterClass<TTextureFilter>("TTextureFilter");
     RegisterClass<TBrush>("TBrush");
+    RegisterClass<TAnimation>("TAnimation");
+    RegisterClass<TAnimationKeys>("TAnimationKeys");
+    RegisterClass<TModel>("TModel");
     RegisterClass<TMD2Ani>("TMD2Ani");
     RegisterClass<TColTree>("TColTree");
     RegisterClass<TPick>("TPick");
@@ -65,6 +74,9 @@ void ResetGlobals() {
     TGlobal::ambient_red = TGlobal::ambient_green = TGlobal::ambient_blue = 0.5f;
     TGlobal::vbo_enabled = 0;
     TGlobal::aa = TGlobal::ACSIZE = TGlobal::jitter = 0;
+    TGlobal::wireframe = 0;
+    TGlobal::render_list.clear();
+    TGlobal::render_keys.clear();
     std::fill(&TGlobal::j[0][0], &TGlobal::j[0][0] + 16 * 2, 0.0f);
 }
 
@@ -77,6 +89,15 @@ void ResetEntityStatics() {
     TLight::max_lights = 8;
     TPick::picked_ent = nullptr;
     TPick::picked_surface = nullptr;
+    TPick::picked_x = TPick::picked_y = TPick::picked_z = 0;
+    TPick::picked_nx = TPick::picked_ny = TPick::picked_nz = 0;
+    TPick::picked_time = 0;
+    TPick::picked_triangle = 0;
+    // The overlay meshes were entities: ClearWorld freed them.
+    TDebug::cno = TDebug::surf_no = 0;
+    TDebug::info = TDebug::show_ents = 1;
+    TDebug::bounding_sphere = TDebug::debug_mesh = nullptr;
+    TDebug::debug_surf = nullptr;
 }
 
 }  // namespace

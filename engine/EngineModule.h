@@ -4,14 +4,17 @@
 //
 // Engine-wide state (every static the engine keeps, by class; ResetEngineModule puts all of it back):
 // - TGlobal: width, height, mode, depth, rate (the graphics opened), ambient_red/green/blue, vbo_enabled,
-//   aa, ACSIZE, jitter, j (the jitter table).
-// - TEntity: entity_list (every entity, in creation order), freed (freed, not yet deleted), free_depth
+//   aa, ACSIZE, jitter, j (the jitter table), wireframe, render_list and render_keys (the camera pass
+//   buffers, kept across frames).
+// - TEntity: entity_list (every entity, in creation order), live (every entity not freed: the handles the
+//   commands accept), freed (freed, not yet deleted), free_depth
 //   (frees under way), tformed_x/y/z (the last TForm result).
 // - TCamera: cam_list (in camera order), projected_x/y/z (the last CameraProject result).
 // - TLight: light_list, no_lights (lights counted against max_lights), light_no (the slot counter of a
 //   pass), max_lights; gl_light is a constant table.
-// - TPick: ent_list (pickable entities), the picked entity, surface, triangle, point, normal and time.
-// - TDebug: the inspector's selection, page, overlay switch and overlay meshes.
+// - TPick: ent_list (pickable entities), the last pick's picked_x/y/z, picked_nx/ny/nz, picked_time,
+//   picked_ent, picked_surface, picked_triangle.
+// - TDebug: cno, surf_no, info, show_ents (the debug display's selection), its overlay meshes.
 // - TCollisionPair: list (the collision rules), ent_lists (entities by collision type).
 // - TTexture: tex_list (every loaded texture); TTextureFilter: filter_list (the load filters).
 // - THardwareInfo: the capabilities read when graphics open.

@@ -50,8 +50,10 @@ int TCamera::Update() {
     ApplyClears();
     ApplyFog();
 
-    // A viewport of no height would make the aspect NaN and poison every matrix; 1 keeps them finite.
-    const float aspect = vheight != 0 ? static_cast<float>(vwidth) / static_cast<float>(vheight) : 1.0f;
+    // A viewport of no height would make the aspect NaN and poison every matrix, one of no width a frustum
+    // of no width, which OpenGL refuses; 1 keeps both drawable.
+    const bool flat = vwidth == 0 || vheight == 0;
+    const float aspect = flat ? 1.0f : static_cast<float>(vwidth) / static_cast<float>(vheight);
     float pixdx = 0, pixdy = 0;
     if (TGlobal::aa != 0) {
         pixdx = TGlobal::j[TGlobal::jitter][0];

@@ -7,6 +7,7 @@
 #include "engine/TBrush.h"
 
 std::list<TEntity*> TEntity::entity_list;
+std::unordered_set<const TEntity*> TEntity::live;
 float TEntity::tformed_x = 0;
 float TEntity::tformed_y = 0;
 float TEntity::tformed_z = 0;
@@ -59,9 +60,9 @@ void IntoParentSpace(const TEntity& p, bool undoScale, float& x, float& y, float
 
 }  // namespace
 
-TEntity::TEntity() : brush(std::make_shared<TBrush>()) {}
+TEntity::TEntity() : brush(std::make_shared<TBrush>()) { live.insert(this); }
 
-TEntity::~TEntity() = default;
+TEntity::~TEntity() { live.erase(this); }
 
 int TEntity::UpdateMat(int loadIdentity) {
     if (loadIdentity == 1) mat.LoadIdentity();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/TCollisionImpact.h"
@@ -31,6 +32,8 @@ class TEntity {
   public:
     // Every live entity, placed by its order when it was added. The list owns the entities.
     static std::list<TEntity*> entity_list;
+    // Every entity made and not freed yet: the commands check their handles against it.
+    static std::unordered_set<const TEntity*> live;
     // The result of the last TFormPoint, TFormVector or TFormNormal.
     static float tformed_x, tformed_y, tformed_z;
 
@@ -163,6 +166,25 @@ class TEntity {
     int PaintEntity(const std::shared_ptr<TBrush>& paint);
     // Fixes the culling radius: stored negated, so that bounds computations keep it.
     int MeshCullRadius(float radius);
+
+    // Key-frame playback of a boned mesh (TEntityAnimation.cpp). Sequence 0 is the whole animation; a
+    // sequence number outside 0..no_seqs is ignored.
+    // Adds a sequence of frames counted from the start of `sequence`; its number, or 0 when ignored.
+    int ExtractAnimSeq(int firstFrame, int lastFrame, int sequence);
+    // Starts playback: mode 0 pose once, 1 loop, 2 ping-pong, 3 one-shot, blending in from the current
+    // pose over `transition` updates.
+    int Animate(int mode, float speed, int sequence, int transition);
+    // Stops playback and poses at once at a time of the sequence, wrapped into its frames.
+    int SetAnimTime(float time, int sequence);
+    int AnimSeq() const { return anim_seq; }
+    // The current sequence's last frame minus its first.
+    int AnimLength() const;
+    // The current frame within the sequence while playing or after SetAnimTime; 0 otherwise.
+    float AnimTime() const;
+    // 1 during a transition or while a mode above 0 plays.
+    int Animating() const { return anim_trans > 0 || anim_mode > 0 ? 1 : 0; }
+    // Whether the sequence number names a defined sequence.
+    bool ValidSequence(int sequence) const;
 
     // Collision and pick settings (TEntityCollision.cpp). Each setter returns 0.
     // The ellipsoid's x (and z) and y radii; a y radius of 0 takes the x radius.

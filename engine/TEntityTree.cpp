@@ -24,7 +24,8 @@ std::list<TEntity*>* CollisionList(int type) {
 }  // namespace
 
 void TEntity::LeaveLists() {
-    RemoveFirst(entity_list, this);
+    // Each entity holds its place in entity_list: no search, however many entities there are.
+    if (link != std::list<TEntity*>::iterator{}) entity_list.erase(link);
     if (auto* list = CollisionList(collision_type)) RemoveFirst(*list, this);
     TPick::Forget(this);
     TDebug::Forget(this);
@@ -38,6 +39,7 @@ void TEntity::JoinSettingLists() {
 }
 
 int TEntity::FreeEntity() {
+    live.erase(this);
     // Deleting waits until no free is under way, so that overrides still finishing can use their entity.
     if (free_depth == 0) DeleteFreed();
     ++free_depth;

@@ -23,6 +23,9 @@ int TGlobal::aa = 0;
 int TGlobal::ACSIZE = 0;
 int TGlobal::jitter = 0;
 float TGlobal::j[16][2] = {};
+int TGlobal::wireframe = 0;
+std::vector<TMesh*> TGlobal::render_list;
+std::vector<std::pair<TMesh*, int>> TGlobal::render_keys;
 
 int TGlobal::DepthForMode(int requestedDepth, int displayMode) {
     if (displayMode == 0 || displayMode == 1) return requestedDepth == 0 ? 16 : requestedDepth;

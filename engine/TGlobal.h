@@ -1,6 +1,8 @@
 #pragma once
 
 #include <list>
+#include <utility>
+#include <vector>
 
 class TCamera;
 class TMesh;
@@ -20,6 +22,9 @@ class TGlobal {
     static int ACSIZE;                                      // accumulation passes per anti-aliased frame
     static int jitter;      // the current accumulation pass; 0 outside the anti-aliased render
     static float j[16][2];  // pixel offsets of the current jitter table: x, y per pass
+    static int wireframe;   // 1 while front faces are drawn as outlines
+    static std::vector<TMesh*> render_list;  // the meshes of the current camera pass, kept across frames
+    static std::vector<std::pair<TMesh*, int>> render_keys;  // SortRenderList's work space
 
     // Opens the display (mode 0 or 1: full screen, depth 0 meaning 16; any other mode: a window) and
     // sets up the 3D OpenGL state.
@@ -61,8 +66,12 @@ class TGlobal {
     // Inserts a mesh at its draw position: positive orders first (background), then opaque order 0,
     // then transparent order 0 farthest first, then negative orders (overlay).
     static int RenderListAdd(TMesh* mesh, std::list<TMesh*>& list);
+    // Puts meshes listed in entity order into the order RenderListAdd would give them one by one, in one
+    // sort: positive orders highest first (a later mesh before its equals), opaque order 0 latest first,
+    // transparent order 0 farthest first, then negative orders highest first (a later one after its equals).
+    static void SortRenderList(std::vector<TMesh*>& list);
     // Builds the camera-facing matrices of the sprites in the render list.
-    static int UpdateSprites(TCamera* cam, std::list<TMesh*>& list);
+    static int UpdateSprites(TCamera* cam, std::vector<TMesh*>& list);
 
     // Saves the 2D drawing layer's state on OpenGL's stacks: all attributes, all client attributes and the
     // matrix stacks (the colour matrix only where the context has it).
@@ -70,6 +79,6 @@ class TGlobal {
     // Brings back the 2D layer's state that Save2DState saved.
     static void Restore2DState();
     // The engine's 3D state: EnableStates, then the lighting model, depth, hint and alpha-test settings,
-    // 2D texturing off.
+    // 2D texturing off, the wireframe setting.
     static void Apply3DState();
 };

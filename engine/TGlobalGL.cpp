@@ -72,9 +72,11 @@ void TGlobal::Apply3DState() {
     glAlphaFunc(GL_GEQUAL, 0.5f);
     // The 2D layer may leave 2D texturing on; a mesh turns on what its textures need.
     glDisable(GL_TEXTURE_2D);
+    glPolygonMode(GL_FRONT, wireframe != 0 ? GL_LINE : GL_FILL);
 }
 
 int TGlobal::Wireframe(int on) {
-    glPolygonMode(GL_FRONT, on != 0 ? GL_LINE : GL_FILL);
+    wireframe = on != 0 ? 1 : 0;
+    glPolygonMode(GL_FRONT, wireframe != 0 ? GL_LINE : GL_FILL);
     return 0;
 }

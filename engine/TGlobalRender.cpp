@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <list>
+#include <utility>
+#include <vector>
 
-#include "engine/RenderSeams.h"
+#include "engine/TAnimation.h"
 #include "engine/TBrush.h"
 #include "engine/TCamera.h"
 #include "engine/TGlobal.h"
@@ -20,13 +22,24 @@ int TGlobal::UpdateWorld(float step) {
     // Hidden entities animate too; exactly one kind of step per entity.
     for (TEntity* ent : TEntity::entity_list) {
         if (ent->ismd2 == 0 && ent->anim != 0 && ent->anim_update == 1) {
-            AnimateKeyFrames(ent, step);
+            TAnimation::AnimateKeyFrames(ent, step);
         } else if (ent->ismd2 != 0 && ent->md2_anim == 1) {
             AnimateMD2Frames(ent);
         }
     }
     return 0;
 }
+
+namespace {
+
+template <typename Step>
+void WithoutScissor(Step step) {
+    glDisable(GL_SCISSOR_TEST);
+    step();
+    glEnable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
 
 int TGlobal::RenderWorld() {
     if (aa != 0) return RenderWorldAA();
@@ -44,16 +57,18 @@ int TGlobal::RenderWorldAA() {
         aa = 1;
         return 0;
     }
-    glClear(GL_ACCUM_BUFFER_BIT);
+    // The accumulation steps act on the whole window: the scissor box of the last camera, or a smaller
+    // 2D viewport, would keep the other views out of the mean or leave last frame's sums in place.
+    WithoutScissor([] { glClear(GL_ACCUM_BUFFER_BIT); });
     const int samples = ACSIZE;
     for (jitter = 0; jitter < samples; ++jitter) {
         for (TCamera* cam : TCamera::cam_list) {
             if (!cam->Hidden()) RenderCamera(cam);
         }
-        glAccum(GL_ACCUM, 1.0f / static_cast<float>(ACSIZE));
+        WithoutScissor([] { glAccum(GL_ACCUM, 1.0f / static_cast<float>(ACSIZE)); });
     }
     jitter = 0;
-    glAccum(GL_RETURN, 1.0f);
+    WithoutScissor([] { glAccum(GL_RETURN, 1.0f); });
     glFlush();
     return 0;
 }
@@ -62,7 +77,8 @@ int TGlobal::RenderCamera(TCamera* cam) {
     cam->Update();
     for (TLight* light : TLight::light_list) light->Update();
 
-    std::list<TMesh*> renderList;
+    std::vector<TMesh*>& renderList = render_list;
+    renderList.clear();
     for (TEntity* ent : TEntity::entity_list) {
         auto* mesh = dynamic_cast<TMesh*>(ent);
         if (!mesh || mesh->Hidden() || (mesh->brush && mesh->brush->alpha == 0)) continue;
@@ -70,8 +86,9 @@ int TGlobal::RenderCamera(TCamera* cam) {
         if (cam->EntityInFrustum(mesh) == 0) continue;
         if (mesh->auto_fade == 1) AutoFade(cam, mesh);
         mesh->alpha_order = mesh->Alpha() != 0 ? cam->EntityDistanceSquared(mesh) : 0.0f;
-        RenderListAdd(mesh, renderList);
+        renderList.push_back(mesh);
     }
+    SortRenderList(renderList);
     UpdateSprites(cam, renderList);
     for (TMesh* mesh : renderList) mesh->Update();
     return 0;
@@ -105,6 +122,43 @@ void InsertBeforeFirstMatch(std::list<TMesh*>& list, TMesh* mesh, Stop stop) {
 }
 
 }  // namespace
+
+namespace {
+
+// The part of the render list a mesh belongs to, in drawing order.
+int RenderGroup(const TMesh* mesh) {
+    if (mesh->order > 0) return 0;
+    if (mesh->order < 0) return 3;
+    return mesh->alpha_order > 0 ? 2 : 1;
+}
+
+}  // namespace
+
+void TGlobal::SortRenderList(std::vector<TMesh*>& list) {
+    // The entity-order position breaks ties; it is kept beside each mesh while sorting.
+    auto& keyed = render_keys;
+    keyed.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) keyed.emplace_back(list[i], static_cast<int>(i));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int ga = RenderGroup(a.first), gb = RenderGroup(b.first);
+        if (ga != gb) return ga < gb;
+        switch (ga) {
+            case 0:
+                if (a.first->order != b.first->order) return a.first->order > b.first->order;
+                return a.second > b.second;
+            case 1:
+                return a.second > b.second;
+            case 2:
+                if (a.first->alpha_order != b.first->alpha_order)
+                    return a.first->alpha_order > b.first->alpha_order;
+                return a.second < b.second;
+            default:
+                if (a.first->order != b.first->order) return a.first->order > b.first->order;
+                return a.second < b.second;
+        }
+    });
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].first;
+}
 
 int TGlobal::RenderListAdd(TMesh* mesh, std::list<TMesh*>& list) {
     const int o = mesh->order;

@@ -146,7 +146,7 @@ int TMesh::CountTriangles() const {
 
 int TMesh::CopyBonesList(TEntity* ent, std::vector<TBone*>& list, int& count) {
     for (TEntity* child : ent->child_list) {
-        if (TBone* bone = AsBone(child)) {
+        if (auto* bone = dynamic_cast<TBone*>(child)) {
             list.resize(++count);
             list.back() = bone;
         }

@@ -1,6 +1,6 @@
 // TMesh: loading model files, as a hierarchy or collapsed into one mesh.
-#include "engine/MeshSeams.h"
 #include "engine/TMesh.h"
+#include "engine/TModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 
@@ -24,7 +24,7 @@ TMesh* TMesh::LoadAnimMesh(const std::string& file, TEntity* parent) {
         platform::DebugLog("LoadAnimMesh: cannot find '" + name + "', a cube instead");
         return CreateCube(nullptr);
     }
-    return LoadAnimB3D(name, parent);
+    return TModel::LoadAnimB3D(name, parent);
 }
 
 TMesh* TMesh::LoadMesh(const std::string& file, TEntity* parent) {

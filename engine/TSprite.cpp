@@ -77,7 +77,7 @@ void TSprite::UpdateSpriteMatrix(const TCamera& cam) {
     if (handle_x != 0 || handle_y != 0) mat_sp.Translate(-handle_x, -handle_y, 0);
 }
 
-int TGlobal::UpdateSprites(TCamera* cam, std::list<TMesh*>& list) {
+int TGlobal::UpdateSprites(TCamera* cam, std::vector<TMesh*>& list) {
     for (TMesh* mesh : list) {
         if (auto* sprite = dynamic_cast<TSprite*>(mesh)) sprite->UpdateSpriteMatrix(*cam);
     }

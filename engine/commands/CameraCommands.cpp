@@ -5,7 +5,9 @@
 #include "engine/TCamera.h"
 #include "platform/Convert.h"
 
-TCamera* CreateCamera(TEntity* parent) { return TCamera::CreateCamera(parent); }
+TCamera* CreateCamera(TEntity* parent) {
+    return LiveOrNone(parent, __func__) ? TCamera::CreateCamera(parent) : nullptr;
+}
 int CameraViewport(TCamera* camera, int x, int y, int width, int height) {
     return Admit(camera, __func__) ? camera->CameraViewport(x, y, width, height) : 0;
 }

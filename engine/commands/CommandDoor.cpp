@@ -15,7 +15,7 @@ bool Present(const void* object, const char* command) {
 
 }  // namespace
 
-bool Admit(const TEntity* ent, const char* command) { return Present(ent, command); }
+bool Admit(const TEntity* ent, const char* command) { return Live(ent, command); }
 bool Admit(const TSurface* surface, const char* command) { return Present(surface, command); }
 bool Admit(const std::shared_ptr<TBrush>& brush, const char* command) {
     return Present(brush.get(), command);

@@ -6,9 +6,11 @@
 #include "engine/TPivot.h"
 #include "engine/TVector.h"
 
-TPivot* CreatePivot(TEntity* parent) { return TPivot::CreatePivot(parent); }
+TPivot* CreatePivot(TEntity* parent) {
+    return LiveOrNone(parent, __func__) ? TPivot::CreatePivot(parent) : nullptr;
+}
 TEntity* CopyEntity(TEntity* ent, TEntity* parent) {
-    return Admit(ent, __func__) ? ent->CopyEntity(parent) : nullptr;
+    return Admit(ent, __func__) && LiveOrNone(parent, __func__) ? ent->CopyEntity(parent) : nullptr;
 }
 int FreeEntity(TEntity* ent) { return Admit(ent, __func__) ? ent->FreeEntity() : 0; }
 
@@ -55,12 +57,15 @@ float DeltaPitch(TEntity* ent, TEntity* target) {
     return Admit(ent, __func__) && Admit(target, __func__) ? ent->DeltaPitch(target) : 0;
 }
 int TFormPoint(float x, float y, float z, TEntity* source, TEntity* destination) {
+    if (!LiveOrNone(source, __func__) || !LiveOrNone(destination, __func__)) return 0;
     return TEntity::TFormPoint(x, y, z, source, destination);
 }
 int TFormVector(float x, float y, float z, TEntity* source, TEntity* destination) {
+    if (!LiveOrNone(source, __func__) || !LiveOrNone(destination, __func__)) return 0;
     return TEntity::TFormVector(x, y, z, source, destination);
 }
 int TFormNormal(float x, float y, float z, TEntity* source, TEntity* destination) {
+    if (!LiveOrNone(source, __func__) || !LiveOrNone(destination, __func__)) return 0;
     return TEntity::TFormNormal(x, y, z, source, destination);
 }
 float TFormedX() { return TEntity::TFormedX(); }
@@ -70,7 +75,7 @@ float VectorYaw(float x, float y, float z) { return TVector::VectorYaw(x, y, z);
 float VectorPitch(float x, float y, float z) { return TVector::VectorPitch(x, y, z); }
 
 int EntityParent(TEntity* ent, TEntity* parent, int global) {
-    return Admit(ent, __func__) ? ent->EntityParent(parent, global) : 0;
+    return Admit(ent, __func__) && LiveOrNone(parent, __func__) ? ent->EntityParent(parent, global) : 0;
 }
 TEntity* GetParent(TEntity* ent) { return Admit(ent, __func__) ? ent->GetParent() : nullptr; }
 int CountChildren(TEntity* ent) { return Admit(ent, __func__) ? ent->CountChildren() : 0; }

@@ -7,7 +7,8 @@ class TPivot;
 
 // Callers outside the engine are marked [F] (the framework), [G] (the game) or [FG] (both).
 //
-// Entity creation, copy and removal. A null entity does nothing, gives 0 or none and writes a debug line.
+// Entity creation, copy and removal. A null, freed or unknown entity does nothing, gives 0 or none and
+// writes one debug line naming the command (commands/CommandDoor.h).
 TPivot* CreatePivot(TEntity* parent);                // a pivot at the parent's origin (none: a root) [G]
 TEntity* CopyEntity(TEntity* ent, TEntity* parent);  // the entity and its subtree, copied by its class
 int FreeEntity(TEntity* ent);                        // the entity and its subtree, out of every list [FG]

@@ -4,7 +4,9 @@
 
 #include "engine/TLight.h"
 
-TLight* CreateLight(int type, TEntity* parent) { return TLight::CreateLight(type, parent); }
+TLight* CreateLight(int type, TEntity* parent) {
+    return LiveOrNone(parent, __func__) ? TLight::CreateLight(type, parent) : nullptr;
+}
 int LightRange(TLight* light, float range) { return Admit(light, __func__) ? light->LightRange(range) : 0; }
 int LightColor(TLight* light, float red, float green, float blue) {
     return Admit(light, __func__) ? light->LightColor(red, green, blue) : 0;

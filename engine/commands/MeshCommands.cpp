@@ -4,16 +4,26 @@
 
 #include "engine/TMesh.h"
 
-TMesh* CreateMesh(TEntity* parent) { return TMesh::CreateMesh(parent); }
-TMesh* LoadMesh(const std::string& file, TEntity* parent) { return TMesh::LoadMesh(file, parent); }
-TMesh* LoadAnimMesh(const std::string& file, TEntity* parent) { return TMesh::LoadAnimMesh(file, parent); }
-TMesh* CreateCube(TEntity* parent) { return TMesh::CreateCube(parent); }
-TMesh* CreateSphere(int segments, TEntity* parent) { return TMesh::CreateSphere(segments, parent); }
+TMesh* CreateMesh(TEntity* parent) {
+    return LiveOrNone(parent, __func__) ? TMesh::CreateMesh(parent) : nullptr;
+}
+TMesh* LoadMesh(const std::string& file, TEntity* parent) {
+    return LiveOrNone(parent, __func__) ? TMesh::LoadMesh(file, parent) : nullptr;
+}
+TMesh* LoadAnimMesh(const std::string& file, TEntity* parent) {
+    return LiveOrNone(parent, __func__) ? TMesh::LoadAnimMesh(file, parent) : nullptr;
+}
+TMesh* CreateCube(TEntity* parent) {
+    return LiveOrNone(parent, __func__) ? TMesh::CreateCube(parent) : nullptr;
+}
+TMesh* CreateSphere(int segments, TEntity* parent) {
+    return LiveOrNone(parent, __func__) ? TMesh::CreateSphere(segments, parent) : nullptr;
+}
 TMesh* CreateCylinder(int segments, int solid, TEntity* parent) {
-    return TMesh::CreateCylinder(segments, solid, parent);
+    return LiveOrNone(parent, __func__) ? TMesh::CreateCylinder(segments, solid, parent) : nullptr;
 }
 TMesh* CreateCone(int segments, int solid, TEntity* parent) {
-    return TMesh::CreateCone(segments, solid, parent);
+    return LiveOrNone(parent, __func__) ? TMesh::CreateCone(segments, solid, parent) : nullptr;
 }
 float MeshWidth(TMesh* mesh) { return Admit(mesh, __func__) ? mesh->MeshWidth() : 0; }
 float MeshHeight(TMesh* mesh) { return Admit(mesh, __func__) ? mesh->MeshHeight() : 0; }
@@ -33,7 +43,7 @@ int MeshCullRadius(TEntity* ent, float radius) {
 }
 
 TMesh* CopyMesh(TMesh* mesh, TEntity* parent) {
-    return Admit(mesh, __func__) ? mesh->CopyMesh(parent) : nullptr;
+    return Admit(mesh, __func__) && LiveOrNone(parent, __func__) ? mesh->CopyMesh(parent) : nullptr;
 }
 int AddMesh(TMesh* source, TMesh* destination) {
     return Admit(source, __func__) && Admit(destination, __func__) ? source->AddMesh(destination) : 0;

@@ -4,9 +4,11 @@
 
 #include "engine/TSprite.h"
 
-TSprite* CreateSprite(TEntity* parent) { return TSprite::CreateSprite(parent); }
+TSprite* CreateSprite(TEntity* parent) {
+    return LiveOrNone(parent, __func__) ? TSprite::CreateSprite(parent) : nullptr;
+}
 TSprite* LoadSprite(const std::string& file, int flags, TEntity* parent) {
-    return TSprite::LoadSprite(file, flags, parent);
+    return LiveOrNone(parent, __func__) ? TSprite::LoadSprite(file, flags, parent) : nullptr;
 }
 int RotateSprite(TSprite* sprite, float angle) {
     return Admit(sprite, __func__) ? sprite->RotateSprite(angle) : 0;

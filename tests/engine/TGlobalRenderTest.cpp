@@ -25,14 +25,45 @@ class RenderList : public EngineWindow {
             meshes.push_back(mesh);
             TGlobal::RenderListAdd(mesh, list);
         }
+        std::vector<int> order = Numbers(meshes, {list.begin(), list.end()});
+        // The camera pass sorts once; it must give the order of the insertions one by one.
+        std::vector<TMesh*> sorted = meshes;
+        TGlobal::SortRenderList(sorted);
+        EXPECT_EQ(Numbers(meshes, sorted), order);
+        return order;
+    }
+
+    static std::vector<int> Numbers(const std::vector<TMesh*>& meshes, const std::vector<TMesh*>& drawn) {
         std::vector<int> order;
-        for (TMesh* mesh : list) {
+        for (TMesh* mesh : drawn) {
             for (std::size_t i = 0; i < meshes.size(); ++i)
                 if (meshes[i] == mesh) order.push_back(static_cast<int>(i));
         }
         return order;
     }
 };
+
+// Many meshes of mixed orders and distances, with many equal ones: one sort gives the order of the
+// insertions one by one.
+TEST_F(RenderList, OneSortGivesTheOrderOfTheInsertions) {
+    std::vector<TMesh*> meshes;
+    std::list<TMesh*> list;
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    for (int i = 0; i < 300; ++i) {
+        TMesh* mesh = CreateMesh(nullptr);
+        mesh->order = static_cast<int>(next(7)) - 3;
+        mesh->alpha_order = next(3) == 0 ? 0.0f : static_cast<float>(next(6));
+        meshes.push_back(mesh);
+        TGlobal::RenderListAdd(mesh, list);
+    }
+    std::vector<TMesh*> sorted = meshes;
+    TGlobal::SortRenderList(sorted);
+    EXPECT_EQ(sorted, std::vector<TMesh*>(list.begin(), list.end()));
+}
 
 TEST_F(RenderList, OpaqueMeshesDrawInReverse) {
     EXPECT_EQ(DrawOrder({{0, 0}, {0, 0}, {0, 0}}), (std::vector<int>{2, 1, 0}));

@@ -20,10 +20,10 @@ class MeshLoad : public ::testing::Test {
   protected:
     void TearDown() override { TGlobal::ClearWorld(1, 0, 0); }
 
-    // A file that exists but that no model reader accepts yet.
+    // A model file of nothing but its header: the reader makes no entity of it.
     static void Touch(const std::filesystem::path& path) {
         if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << "not a model";
+        std::ofstream(path, std::ios::binary).write("BB3D\0\0\0\0\1\0\0\0", 12);
     }
 
     // A surface of one vertex at (x, y, z) with the given brush.

@@ -1,0 +1,496 @@
+// The B3D chunk reader: the main loop over tags, the node tree and one handler per chunk.
+#include "engine/TModelReader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/TAnimationKeys.h"
+#include "engine/TBone.h"
+#include "engine/TBrush.h"
+#include "engine/TMesh.h"
+#include "engine/TModel.h"
+#include "engine/TQuaternion.h"
+#include "engine/TSurface.h"
+#include "engine/TTexture.h"
+
+namespace {
+
+constexpr float degreesPerRadian = 57.29577951308232f;
+// A surface addresses at most this many vertices: its triangle corners are 16-bit.
+constexpr int surfaceSpan = 65536;
+// Texture-coordinate flag bit of a "TEXS" entry: the texture uses UV set 1.
+constexpr int secondUvSet = 65536;
+// Frames an animation may have: the key arrays of every bone hold one entry per frame.
+constexpr int maxFrames = 1 << 16;
+
+constexpr std::pair<const char*, B3DReader::Tag> tagNames[] = {
+    {"TEXS", B3DReader::Tag::TEXS}, {"BRUS", B3DReader::Tag::BRUS}, {"NODE", B3DReader::Tag::NODE},
+    {"ANIM", B3DReader::Tag::ANIM}, {"MESH", B3DReader::Tag::MESH}, {"VRTS", B3DReader::Tag::VRTS},
+    {"TRIS", B3DReader::Tag::TRIS}, {"BONE", B3DReader::Tag::BONE}, {"KEYS", B3DReader::Tag::KEYS},
+};
+
+template <class T>
+void Append(std::vector<T>& to, const std::vector<T>& from, std::size_t first, std::size_t count) {
+    const std::size_t end = std::min(from.size(), first + count);
+    if (first < end) to.insert(to.end(), from.begin() + long(first), from.begin() + long(end));
+    // Positions past the source's end read as 0.
+    to.resize(to.size() + (first + count - std::max(first, end)), T{});
+}
+
+}  // namespace
+
+B3DReader::Tag B3DReader::TagAt(const std::uint8_t* at, std::size_t left) {
+    if (left < 4) return Tag::None;
+    for (const auto& [name, tag] : tagNames)
+        if (std::memcmp(at, name, 4) == 0) return tag;
+    return Tag::None;
+}
+
+int TModel::NewTag(const std::string& tag) {
+    return tag.size() == 4 && B3DReader::TagAt(reinterpret_cast<const std::uint8_t*>(tag.data()), 4) !=
+                                  B3DReader::Tag::None
+               ? 1
+               : 0;
+}
+
+B3DReader::B3DReader(const std::vector<std::uint8_t>& bytes, TEntity* parent)
+    : data_(bytes.data()), size_(bytes.size()), callerParent_(parent) {
+    pos_ = std::min<std::size_t>(12, size_);
+}
+
+std::int32_t B3DReader::Int() {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4 && pos_ < size_; ++i) value |= std::uint32_t{data_[pos_++]} << (8 * i);
+    return static_cast<std::int32_t>(value);
+}
+
+float B3DReader::Float() {
+    const std::uint32_t bits = static_cast<std::uint32_t>(Int());
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::string B3DReader::String() {
+    const auto* start = data_ + pos_;
+    const auto* zero = static_cast<const std::uint8_t*>(std::memchr(start, 0, Left()));
+    const std::size_t length = zero ? std::size_t(zero - start) : Left();
+    std::string text(reinterpret_cast<const char*>(start), length);
+    pos_ = std::min(size_, pos_ + length + 1);
+    return text;
+}
+
+void B3DReader::SkipTo(std::int64_t position) {
+    pos_ =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(position, std::int64_t(pos_), std::int64_t(size_)));
+}
+
+void B3DReader::SkipChunk() {
+    if (chunkSize_ >= 0 && std::size_t(chunkSize_) <= Left()) pos_ += std::size_t(chunkSize_);
+}
+
+TEntity* B3DReader::Read() {
+    do {
+        skipped_ = false;
+        const Tag next = PeekTag();
+        if (next != Tag::None) {
+            previousTag_ = tag_;
+            tag_ = next;
+            pos_ += 4;
+            chunkSize_ = Int();
+            if (tag_ == Tag::NODE && !EnterNode()) continue;
+        } else {
+            tag_ = Tag::None;
+        }
+        switch (tag_) {
+            case Tag::TEXS:
+                ReadTextures();
+                break;
+            case Tag::BRUS:
+                ReadBrushes();
+                break;
+            case Tag::NODE:
+                ReadNode();
+                break;
+            case Tag::MESH:
+                ReadMesh();
+                break;
+            case Tag::VRTS:
+                ReadVertices();
+                break;
+            case Tag::TRIS:
+                ReadTriangles();
+                break;
+            case Tag::ANIM:
+                ReadAnimation();
+                break;
+            case Tag::BONE:
+                ReadBone();
+                break;
+            case Tag::KEYS:
+                ReadKeys();
+                break;
+            case Tag::None:
+                // Data that does not start with a tag is passed over a byte at a time.
+                if (!AtEnd()) ++pos_;
+                break;
+        }
+    } while (!AtEnd());
+    if (bone_) FinishBone();
+    return root_;
+}
+
+// The node's level from where its frame lies against the open nodes' ends, and its parent. A node
+// the tree cannot hold (too deep, a second top-level node, a parent that made no entity) is passed
+// over with everything inside it.
+bool B3DReader::EnterNode() {
+    const auto p = static_cast<std::int64_t>(pos_);
+    const int oldLevel = level_;
+    int level = level_ + 1;
+    while (level > 0 && p - levelEnd_[std::size_t(level - 1)] >= 8) --level;
+    const bool secondRoot = level == 0 && oldLevel >= 0;
+    if (level >= levelCount || secondRoot || (level > 0 && !levelEntity_[std::size_t(level - 1)])) {
+        SkipTo(p + std::max(chunkSize_, 0));
+        tag_ = Tag::None;
+        return false;
+    }
+    level_ = level;
+    levelEnd_[std::size_t(level)] = p + chunkSize_;
+    levelEntity_[std::size_t(level)] = nullptr;
+    parent_ = level > 0 ? levelEntity_[std::size_t(level - 1)] : nullptr;
+    return true;
+}
+
+void B3DReader::SkipNode() {
+    if (level_ >= 0) SkipTo(levelEnd_[std::size_t(level_)]);
+}
+
+void B3DReader::ReadTextures() {
+    while (MoreEntries()) {
+        const std::string name = String();
+        int flags = Int();
+        auto record = std::make_shared<TTexture>();
+        record->blend = Int();
+        record->u_pos = Float();
+        record->v_pos = Float();
+        record->u_scale = Float();
+        record->v_scale = Float();
+        record->angle = Float() * degreesPerRadian;
+        record->coords = (flags & secondUvSet) ? 1 : 0;
+        flags &= ~secondUvSet;
+        textures_.push_back(TTexture::LoadTexture(name, flags, record));
+    }
+}
+
+void B3DReader::ReadBrushes() {
+    const std::int32_t count = Int();
+    // Every entry holds its ids: a count the rest of the file cannot hold is no count.
+    if (count < 0 || std::size_t(count) > Left() / 4) return SkipChunk();
+    while (MoreEntries()) {
+        auto brush = TBrush::CreateBrush(255, 255, 255);
+        brush->no_texs = std::min(count, TBrush::slotCount);
+        brush->name = String();
+        brush->red = Float();
+        brush->green = Float();
+        brush->blue = Float();
+        brush->alpha = Float();
+        brush->shine = Float();
+        brush->blend = Int();
+        brush->fx = Int();
+        for (int i = 0; i < count; ++i) {
+            const std::int32_t id = Int();
+            if (i < TBrush::slotCount && id >= 0 && std::size_t(id) < textures_.size())
+                brush->tex[std::size_t(i)] = textures_[std::size_t(id)];
+        }
+        brushes_.push_back(brush);
+    }
+}
+
+void B3DReader::ReadNode() {
+    nodeName_ = String();
+    nodeP_[0] = Float(), nodeP_[1] = Float(), nodeP_[2] = -Float();
+    nodeS_[0] = Float(), nodeS_[1] = Float(), nodeS_[2] = Float();
+    for (float& q : nodeQ_) q = Float();
+    float pitch = 0, yaw = 0, roll = 0;
+    TQuaternion::QuatToEuler(-nodeQ_[0], nodeQ_[1], nodeQ_[2], -nodeQ_[3], pitch, yaw, roll);
+    nodeR_[0] = -pitch, nodeR_[1] = yaw, nodeR_[2] = roll;
+    switch (PeekTag()) {
+        case Tag::NODE:
+        case Tag::ANIM:
+            PlaceMesh();  // a group node
+            break;
+        case Tag::MESH:
+        case Tag::BONE:
+            break;  // the next chunk makes the entity
+        default:
+            // A node that makes no entity can hold nothing: its keys and children are passed over.
+            SkipNode();
+            break;
+    }
+}
+
+void B3DReader::Attach(TEntity* ent, bool mayJoinCallerParent) {
+    ent->name = nodeName_;
+    ent->px = nodeP_[0], ent->py = nodeP_[1], ent->pz = nodeP_[2];
+    ent->sx = nodeS_[0], ent->sy = nodeS_[1], ent->sz = nodeS_[2];
+    ent->rx = nodeR_[0], ent->ry = nodeR_[1], ent->rz = nodeR_[2];
+    ent->qw = nodeQ_[0], ent->qx = nodeQ_[1], ent->qy = nodeQ_[2], ent->qz = nodeQ_[3];
+    if (!root_) {
+        root_ = ent;
+        if (mayJoinCallerParent) ent->AddParent(callerParent_);
+    } else if (level_ > 0) {
+        ent->AddParent(parent_);
+    }
+    if (level_ >= 0) levelEntity_[std::size_t(level_)] = ent;
+}
+
+TMesh* B3DReader::PlaceMesh() {
+    auto* mesh = new TMesh();
+    mesh->class_name = "Mesh";
+    mesh->EntityListAdd(TEntity::entity_list);
+    Attach(mesh, true);
+    TQuaternion::QuatToMat(-mesh->qw, mesh->qx, mesh->qy, -mesh->qz, mesh->mat);
+    mesh->mat.grid[3][0] = mesh->px, mesh->mat.grid[3][1] = mesh->py, mesh->mat.grid[3][2] = mesh->pz;
+    mesh->mat.Scale(mesh->sx, mesh->sy, mesh->sz);
+    if (mesh->parent) {
+        TMatrix world = mesh->parent->mat.Copy();
+        world.Multiply(mesh->mat);
+        mesh->mat.Overwrite(world);
+    }
+    return mesh;
+}
+
+void B3DReader::ReadMesh() {
+    meshBrush_ = Int();
+    mesh_ = PlaceMesh();
+}
+
+void B3DReader::ReadVertices() {
+    Scratch fresh;
+    scratch_ = std::move(fresh);
+    scratch_.flags = Int();
+    const std::int32_t sets = Int(), setSize = Int();
+    // Each vertex holds its sets: sizes the rest of the file cannot hold are no sizes.
+    if (sets < 0 || setSize < 0 || std::int64_t{sets} * setSize > std::int64_t(Left() / 4))
+        return SkipChunk();
+    const bool normals = scratch_.flags & 1, colours = scratch_.flags & 2;
+    // Room for as many vertices as the rest of the file can hold.
+    const std::size_t perVertex =
+        12 + (normals ? 12 : 0) + (colours ? 16 : 0) + 4 * std::size_t(sets) * std::size_t(setSize);
+    const std::size_t room = Left() / perVertex;
+    for (auto* array : {&scratch_.coords, &scratch_.norm}) array->reserve(3 * room);
+    scratch_.col.reserve(4 * room);
+    for (auto* array : {&scratch_.tex0, &scratch_.tex1}) array->reserve(2 * room);
+    while (MoreEntries()) {
+        const float x = Float(), y = Float(), z = Float();
+        if (normals)
+            for (float& n : normal_) n = Float();
+        if (colours)
+            for (float& c : colour_) c = Float();
+        scratch_.coords.insert(scratch_.coords.end(), {x, y, -z});
+        scratch_.norm.insert(scratch_.norm.end(), {normal_[0], normal_[1], -normal_[2]});
+        // As VertexColor stores what it is given 0..255.
+        scratch_.col.insert(scratch_.col.end(), {colour_[0] * 255.0f / 255.0f, colour_[1] * 255.0f / 255.0f,
+                                                 colour_[2] * 255.0f / 255.0f, colour_[3]});
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        // Sets of no components read nothing, however many there are.
+        const int setsRead = setSize > 0 ? sets : std::min(sets, 2);
+        for (int s = 0; s < setsRead; ++s) {
+            for (int k = 0; k < setSize; ++k) {
+                const float value = Float();
+                if (k < 3) uvw_[k] = value;
+            }
+            if (s == 0) u0 = uvw_[0], v0 = uvw_[1];
+            if (s == 1) u1 = uvw_[0], v1 = uvw_[1];
+        }
+        scratch_.tex0.insert(scratch_.tex0.end(), {u0, v0});
+        scratch_.tex1.insert(scratch_.tex1.end(), {u1, v1});
+        ++scratch_.count;
+    }
+    verticesRead_ += std::size_t(scratch_.count);
+}
+
+void B3DReader::StartSurface() {
+    surface_ = mesh_->CreateSurface(nullptr);
+    corners_.clear();
+}
+
+void B3DReader::FinishSurface() {
+    if (!surface_) return;
+    TSurface& s = *surface_;
+    const std::size_t kept = corners_.empty() ? 0 : std::size_t(s.vmax - s.vmin + 1);
+    // Surfaces overlapping without end could copy the vertices over and over: the kept vertices stay
+    // within a bound of those read.
+    if (corners_.empty() || verticesKept_ + kept > 16 * verticesRead_ + surfaceSpan) {
+        corners_.clear();
+        surface_ = nullptr;
+        return;
+    }
+    verticesKept_ += kept;
+    const auto first = std::size_t(s.vmin);
+    Append(s.vert_coords, scratch_.coords, 3 * first, 3 * kept);
+    Append(s.vert_norm, scratch_.norm, 3 * first, 3 * kept);
+    Append(s.vert_col, scratch_.col, 4 * first, 4 * kept);
+    Append(s.vert_tex_coords0, scratch_.tex0, 2 * first, 2 * kept);
+    Append(s.vert_tex_coords1, scratch_.tex1, 2 * first, 2 * kept);
+    s.no_verts = s.vert_array_size = static_cast<int>(kept);
+    s.tri_array_size = static_cast<int>(corners_.size() / 3) + 1;
+    s.tris.reserve(corners_.size() + 3);
+    for (std::size_t i = 0; i + 2 < corners_.size(); i += 3)
+        s.AddTriangle(corners_[i] - s.vmin, corners_[i + 1] - s.vmin, corners_[i + 2] - s.vmin);
+    s.reset_vbo = TSurface::dirtyAll;
+    corners_.clear();
+    surface_ = nullptr;
+}
+
+std::shared_ptr<TBrush> B3DReader::BrushById(int id) const {
+    return id >= 0 && std::size_t(id) < brushes_.size() ? brushes_[std::size_t(id)] : nullptr;
+}
+
+void B3DReader::ReadTriangles() {
+    const std::int32_t brushId = Int();
+    if (!mesh_) {
+        while (MoreEntries()) Int();
+        return;
+    }
+    if (previousTag_ != Tag::TRIS || brushId != trisBrush_ || !surface_) {
+        FinishSurface();
+        StartSurface();
+    }
+    trisBrush_ = brushId;
+    TSurface& s = *surface_;
+    corners_.reserve(corners_.size() + Left() / 4);
+    while (MoreEntries()) {
+        const int a = Int(), b = Int(), c = Int();
+        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= scratch_.count) continue;
+        const int low = std::min({s.vmin, a, b, c}), high = std::max({s.vmax, a, b, c});
+        if (high - low >= surfaceSpan) continue;
+        s.vmin = low, s.vmax = high;
+        corners_.insert(corners_.end(), {a, b, c});
+    }
+    if (auto brush = BrushById(meshBrush_)) mesh_->PaintEntity(brush);
+    if (auto brush = BrushById(brushId)) s.PaintSurface(brush);
+    if (PeekTag() != Tag::TRIS) {
+        FinishSurface();
+        if (!(scratch_.flags & 1)) mesh_->UpdateNormals();
+    }
+}
+
+void B3DReader::ReadAnimation() {
+    Int();
+    const std::int32_t frames = Int();
+    Float();
+    if (frames < 0 || frames > maxFrames) return;
+    animFrames_ = frames;
+    if (!mesh_) return;
+    mesh_->anim = 1;
+    mesh_->anim_seqs_first[0] = 0;
+    mesh_->anim_seqs_last[0] = frames;
+    // One set of animation surfaces per mesh, paired with its surfaces by position.
+    if (!mesh_->anim_surf_list.empty()) return;
+    for (const auto& surface : *mesh_->surf_list) {
+        auto anim = std::make_shared<TSurface>();
+        anim->no_verts = surface->no_verts;
+        anim->vert_coords = surface->vert_coords;
+        const auto n = std::size_t(std::max(surface->no_verts, 0)) + 1;
+        for (auto* numbers :
+             {&anim->vert_bone1_no, &anim->vert_bone2_no, &anim->vert_bone3_no, &anim->vert_bone4_no})
+            numbers->assign(n, 0);
+        for (auto* weights :
+             {&anim->vert_weight1, &anim->vert_weight2, &anim->vert_weight3, &anim->vert_weight4})
+            weights->assign(n, 0.0f);
+        anim->vmin = surface->vmin;
+        anim->vmax = surface->vmax;
+        mesh_->anim_surf_list.push_back(anim);
+    }
+}
+
+void B3DReader::OfferWeight(int vertex, float weight) {
+    for (const auto& anim : mesh_->anim_surf_list) {
+        if (vertex < anim->vmin || vertex > anim->vmax) continue;
+        const auto i = std::size_t(vertex - anim->vmin);
+        std::array<int*, 4> numbers = {&anim->vert_bone1_no[i], &anim->vert_bone2_no[i],
+                                       &anim->vert_bone3_no[i], &anim->vert_bone4_no[i]};
+        std::array<float*, 4> weights = {&anim->vert_weight1[i], &anim->vert_weight2[i],
+                                         &anim->vert_weight3[i], &anim->vert_weight4[i]};
+        if (i >= anim->vert_bone1_no.size()) continue;
+        for (int slot = 0; slot < 4; ++slot) {
+            if (!(weight > *weights[std::size_t(slot)])) continue;
+            for (int later = 3; later > slot; --later) {
+                *numbers[std::size_t(later)] = *numbers[std::size_t(later - 1)];
+                *weights[std::size_t(later)] = *weights[std::size_t(later - 1)];
+            }
+            *numbers[std::size_t(slot)] = boneCount_;
+            *weights[std::size_t(slot)] = weight;
+            break;
+        }
+    }
+}
+
+void B3DReader::ReadBone() {
+    if (bone_) FinishBone();
+    // Weights need a mesh, and the key arrays of all bones stay within a bound of the file's size.
+    const std::size_t keyFrames = std::size_t(animFrames_) + 1;
+    if (!mesh_ || keyFramesMade_ + keyFrames > (std::size_t{1} << 20) + 16 * size_) return SkipNode();
+    keyFramesMade_ += keyFrames;
+    ++boneCount_;
+    auto* bone = new TBone();
+    bone_ = bone;
+    boneEnd_ = level_ >= 0 ? levelEnd_[std::size_t(level_)] : INT64_MAX;
+    while (MoreEntries()) {
+        const int vertex = Int();
+        const float weight = Float();
+        OfferWeight(vertex, weight);
+    }
+    bone->class_name = "Bone";
+    Attach(bone, false);
+    bone->n_px = bone->px, bone->n_py = bone->py, bone->n_pz = bone->pz;
+    bone->n_sx = bone->sx, bone->n_sy = bone->sy, bone->n_sz = bone->sz;
+    bone->n_rx = bone->rx, bone->n_ry = bone->ry, bone->n_rz = bone->rz;
+    bone->n_qw = bone->qw, bone->n_qx = bone->qx, bone->n_qy = bone->qy, bone->n_qz = bone->qz;
+    bone->keys = std::make_shared<TAnimationKeys>(animFrames_);
+    TQuaternion::QuatToMat(-bone->n_qw, bone->n_qx, bone->n_qy, -bone->n_qz, bone->mat);
+    bone->mat.grid[3][0] = bone->n_px, bone->mat.grid[3][1] = bone->n_py, bone->mat.grid[3][2] = bone->n_pz;
+    if (auto* parentBone = dynamic_cast<TBone*>(bone->parent)) {
+        TMatrix chain = parentBone->mat.Copy();
+        chain.Multiply(bone->mat);
+        bone->mat.Overwrite(chain);
+    }
+    bone->inv_mat = bone->mat.Inverse();
+    if (PeekTag() != Tag::KEYS) FinishBone();
+}
+
+void B3DReader::ReadKeys() {
+    // Keys past the end of the bone's node belong to no bone.
+    if (bone_ && std::int64_t(pos_) - 8 >= boneEnd_) FinishBone();
+    const std::int32_t flags = Int();
+    while (MoreEntries()) {
+        const std::int32_t frame = Int();
+        float p[3] = {}, s[3] = {}, q[4] = {};
+        if (flags & TAnimationKeys::keyPosition) p[0] = Float(), p[1] = Float(), p[2] = -Float();
+        if (flags & TAnimationKeys::keyScale) s[0] = Float(), s[1] = Float(), s[2] = Float();
+        if (flags & TAnimationKeys::keyRotation) {
+            for (float& c : q) c = Float();
+            q[0] = -q[0], q[3] = -q[3];
+        }
+        // Keys of no bone, or of a frame the animation does not have, are dropped.
+        if (!bone_ || frame < 0 || frame > bone_->keys->frames) continue;
+        TAnimationKeys& k = *bone_->keys;
+        const auto f = std::size_t(frame);
+        k.flags[f] |= flags;
+        if (flags & TAnimationKeys::keyPosition) k.px[f] = p[0], k.py[f] = p[1], k.pz[f] = p[2];
+        if (flags & TAnimationKeys::keyScale) k.sx[f] = s[0], k.sy[f] = s[1], k.sz[f] = s[2];
+        if (flags & TAnimationKeys::keyRotation)
+            k.qw[f] = q[0], k.qx[f] = q[1], k.qy[f] = q[2], k.qz[f] = q[3];
+    }
+    if (bone_ && PeekTag() != Tag::KEYS) FinishBone();
+}
+
+void B3DReader::FinishBone() {
+    TBone* bone = bone_;
+    bone_ = nullptr;
+    bone->EntityListAdd(TEntity::entity_list);
+    mesh_->bones.resize(std::size_t(boneCount_), nullptr);
+    mesh_->bones.back() = bone;
+}

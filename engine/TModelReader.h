@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TBone;
+class TBrush;
+class TEntity;
+class TMesh;
+class TSurface;
+class TTexture;
+
+// The state of one B3D read over the file's bytes, from just past the 12-byte header to the end. Used
+// by TModel::LoadAnimB3D only.
+class B3DReader {
+  public:
+    enum class Tag { None, TEXS, BRUS, NODE, ANIM, MESH, VRTS, TRIS, BONE, KEYS };
+
+    B3DReader(const std::vector<std::uint8_t>& bytes, TEntity* parent);
+    // Reads every chunk; the first entity made, or none.
+    TEntity* Read();
+
+    // The tag that the four bytes at `at` spell, or None (also when fewer than four are left).
+    static Tag TagAt(const std::uint8_t* at, std::size_t left);
+
+  private:
+    static constexpr int levelCount = 100;
+
+    // Vertices of the most recent "VRTS" chunk, in the surfaces' stored form.
+    struct Scratch {
+        int flags = 0;
+        int count = 0;
+        std::vector<float> coords, norm, col, tex0, tex1;
+    };
+
+    // Reading; past the end every read gives zeros.
+    std::int32_t Int();
+    float Float();
+    std::string String();
+    bool AtEnd() const { return pos_ >= size_; }
+    std::size_t Left() const { return size_ - pos_; }
+    Tag PeekTag() const { return AtEnd() ? Tag::None : TagAt(data_ + pos_, Left()); }
+    // True while the next bytes are one more entry of the current chunk.
+    bool MoreEntries() const { return !AtEnd() && PeekTag() == Tag::None; }
+    // Moves to an absolute position, kept between here and the end.
+    void SkipTo(std::int64_t position);
+    // Passes over a chunk whose fields failed a check: by its size when that fits, else the main
+    // loop's byte-by-byte search for the next tag does it.
+    void SkipChunk();
+
+    // Chunk frame and the node tree.
+    bool EnterNode();
+    void SkipNode();
+
+    void ReadTextures();
+    void ReadBrushes();
+    void ReadNode();
+    void ReadMesh();
+    void ReadVertices();
+    void ReadTriangles();
+    void ReadAnimation();
+    void ReadBone();
+    void ReadKeys();
+
+    TMesh* PlaceMesh();
+    // Attaches a new entity as the node's and the call's root rules say.
+    void Attach(TEntity* ent, bool mayJoinCallerParent);
+    void FinishBone();
+    void OfferWeight(int vertex, float weight);
+    void StartSurface();
+    // Gives the current surface the scratch vertices its triangles use, renumbered from 0.
+    void FinishSurface();
+    std::shared_ptr<TBrush> BrushById(int id) const;
+
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 12;
+    TEntity* callerParent_;
+
+    Tag tag_ = Tag::None, previousTag_ = Tag::None;
+    std::int32_t chunkSize_ = 0;
+    bool skipped_ = false;  // the current chunk was passed over already
+
+    int level_ = -1;
+    std::array<std::int64_t, levelCount> levelEnd_{};
+    std::array<TEntity*, levelCount> levelEntity_{};
+    TEntity* parent_ = nullptr;
+    TEntity* root_ = nullptr;
+
+    std::vector<std::shared_ptr<TTexture>> textures_;
+    std::vector<std::shared_ptr<TBrush>> brushes_;
+
+    // The last node's values.
+    std::string nodeName_;
+    float nodeP_[3] = {}, nodeS_[3] = {}, nodeQ_[4] = {}, nodeR_[3] = {};
+
+    TMesh* mesh_ = nullptr;
+    int meshBrush_ = -1;
+    Scratch scratch_;
+    TSurface* surface_ = nullptr;
+    std::vector<int> corners_;  // the current surface's triangles, scratch vertex numbers in file order
+    int trisBrush_ = 0;
+
+    TBone* bone_ = nullptr;     // made by the last "BONE" chunk and not finished yet
+    std::int64_t boneEnd_ = 0;  // where the data of the bone's node ends
+    int boneCount_ = 0;
+    int animFrames_ = 0;
+
+    // Work the file may make us do, bounded by what it holds.
+    std::size_t verticesRead_ = 0, verticesKept_ = 0, keyFramesMade_ = 0;
+
+    float colour_[4] = {}, normal_[3] = {}, uvw_[3] = {};
+};
