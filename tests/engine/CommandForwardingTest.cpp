@@ -10,6 +10,7 @@
 #include "engine/TSprite.h"
 #include "engine/TTexture.h"
 #include "engine/TVector.h"
+#include "engine/commands/AnimationCommands.h"
 #include "engine/commands/CollisionCommands.h"
 #include "engine/commands/PickCommands.h"
 #include "engine/commands/PlaceholderCommands.h"
@@ -304,6 +305,25 @@ TEST_F(CommandForwarding, Picks) {
     Frame();
     EXPECT_EQ(CameraPick(cam, 400, 300), TPick::CameraPick(cam, 400, 300));
     EXPECT_EQ(CameraPick(cam, 400, 300), cube);
+}
+
+TEST_F(CommandForwarding, KeyframeAnimation) {
+    TMesh* a = twins[0];
+    TMesh* b = twins[1];
+    // Frames 2 to 8 of the whole as sequence 1, played, then posed 3 frames in.
+    EXPECT_EQ(ExtractAnimSeq(a, 2, 8, 0), 1);
+    EXPECT_EQ(b->ExtractAnimSeq(2, 8, 0), 1);
+    Animate(a, 1, 0.5f, 1, 0);
+    b->Animate(1, 0.5f, 1, 0);
+    EXPECT_EQ(AnimSeq(a), 1);
+    EXPECT_EQ(AnimSeq(a), b->AnimSeq());
+    EXPECT_EQ(AnimLength(a), 6);
+    EXPECT_EQ(AnimLength(a), b->AnimLength());
+    EXPECT_EQ(Animating(a), b->Animating());
+    SetAnimTime(a, 3, 1);
+    b->SetAnimTime(3, 1);
+    EXPECT_FLOAT_EQ(AnimTime(a), b->AnimTime());
+    EXPECT_EQ(Animating(a), b->Animating());
 }
 
 TEST_F(CommandForwarding, PlaceholdersChangeNothing) {

@@ -15,6 +15,7 @@
 #include "engine/TPivot.h"
 #include "engine/TSprite.h"
 #include "engine/TSurface.h"
+#include "engine/commands/AnimationCommands.h"
 #include "engine/commands/BrushCommands.h"
 #include "engine/commands/CameraCommands.h"
 #include "engine/commands/CollisionCommands.h"
@@ -207,6 +208,14 @@ const std::vector<NullCall> calls = {
     {"EntityPick", [] { return Some(EntityPick(noEntity, 10)); }},
     {"EntityVisible", [] { return EntityVisible(noEntity, TPivot::CreatePivot(nullptr)); }},
     {"EntityVisible", [] { return EntityVisible(TPivot::CreatePivot(nullptr), noEntity); }},
+    // Keyframe animation.
+    {"ExtractAnimSeq", [] { return ExtractAnimSeq(noEntity, 0, 10, 0); }},
+    {"Animate", [] { return Animate(noEntity, 1, 1, 0, 0); }},
+    {"SetAnimTime", [] { return SetAnimTime(noEntity, 1, 0); }},
+    {"AnimSeq", [] { return AnimSeq(noEntity); }},
+    {"AnimLength", [] { return AnimLength(noEntity); }},
+    {"AnimTime", [] { return AnimTime(noEntity); }},
+    {"Animating", [] { return Animating(noEntity); }},
     // Lights.
     {"LightRange", [] { return LightRange(noLight, 1); }},
     {"LightColor", [] { return LightColor(noLight, 1, 2, 3); }},

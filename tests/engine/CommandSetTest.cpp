@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/TPivot.h"
+#include "engine/commands/AnimationCommands.h"
 #include "engine/commands/CollisionCommands.h"
 #include "engine/commands/PickCommands.h"
 #include "engine/commands/PlaceholderCommands.h"
@@ -261,6 +262,14 @@ TEST_F(CommandSet, EveryCommandRunsOnceOnASmallScene) {
         {"PickedEntity", [] { PickedEntity(); }},
         {"PickedSurface", [] { PickedSurface(); }},
         {"PickedTriangle", [] { PickedTriangle(); }},
+        // Keyframe animation.
+        {"ExtractAnimSeq", [this] { ExtractAnimSeq(cube, 0, 0, 0); }},
+        {"Animate", [this] { Animate(cube, 1, 1, 0, 0); }},
+        {"SetAnimTime", [this] { SetAnimTime(cube, 0, 0); }},
+        {"AnimSeq", [this] { AnimSeq(cube); }},
+        {"AnimLength", [this] { AnimLength(cube); }},
+        {"AnimTime", [this] { AnimTime(cube); }},
+        {"Animating", [this] { Animating(cube); }},
         // Placeholders.
         {"LightMesh", [] { LightMesh(); }},
         {"MeshesIntersect", [] { MeshesIntersect(); }},
