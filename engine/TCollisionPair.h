@@ -20,7 +20,7 @@ class TCollisionPair {
     static constexpr int responseStop = 1;
     static constexpr int responseSlide = 2;      // limited to the remaining distance
     static constexpr int responseSlideXZ = 3;    // limited to the remaining horizontal distance
-    static constexpr int responseSlideFree = 4;  // any value above 3 does the same
+    static constexpr int responseSlideFree = 4;  // any value other than 1, 2 and 3 does the same
 
     int src_type = 0;
     int des_type = 0;

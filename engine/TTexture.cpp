@@ -55,6 +55,15 @@ int TTexture::FreeTexture() {
     return 0;
 }
 
+std::shared_ptr<TTexture> TTexture::Abandon(const std::string& reason) {
+    if (!reason.empty()) platform::DebugLog(reason + file);
+    // Out of the cache nothing would free its textures any more.
+    DeleteNames();
+    pixmap.reset();
+    Unlist();
+    return nullptr;
+}
+
 void TTexture::Unlist() {
     auto it =
         std::find_if(tex_list.begin(), tex_list.end(), [this](const auto& t) { return t.get() == this; });
@@ -128,19 +137,14 @@ std::shared_ptr<TTexture> TTexture::PrepareLoad(std::string path, int newFlags,
         tex_list.push_back(texture);
     }
 
+    // The decoder names the file when it cannot read it.
     auto image = Pixmap::Load(path);
-    if (!image) {
-        texture->Unlist();
-        return nullptr;
-    }
+    if (!image) return texture->Abandon("");
     const bool hadAlpha = platform::HasAlpha(image->Format());
     if (image->Format() != PixelFormat::RGBA8888) image = image->Convert(PixelFormat::RGBA8888);
     if ((texture->flags & flagAlpha) && !hadAlpha) image = ApplyAlpha(image);
     if (texture->flags & flagMasked) image = image->MaskColor(0x000000);
-    if (!image) {
-        texture->Unlist();
-        return nullptr;
-    }
+    if (!image) return texture->Abandon("ERROR: Cannot convert texture: ");
     // A texture loaded afresh in place lets go of the textures of its last load.
     texture->DeleteNames();
     texture->pixmap = image;
@@ -156,12 +160,8 @@ std::shared_ptr<TTexture> TTexture::LoadAnimTexture(const std::string& path, int
     if (!texture || cached) return texture;
 
     FrameGrid grid;
-    if (!PlaceFrames(*texture->pixmap, frameWidth, frameHeight, firstFrame, frameCount, grid)) {
-        platform::DebugLog("ERROR: Texture frames outside the image: " + texture->file);
-        texture->pixmap.reset();
-        texture->Unlist();
-        return nullptr;
-    }
+    if (!PlaceFrames(*texture->pixmap, frameWidth, frameHeight, firstFrame, frameCount, grid))
+        return texture->Abandon("ERROR: Texture frames outside the image: ");
     texture->no_frames = frameCount;
     texture->gltex.assign(static_cast<std::size_t>(frameCount), 0);
     int column = grid.column, row = grid.row;
@@ -182,12 +182,7 @@ std::shared_ptr<TTexture> TTexture::LoadCubeMapTexture(const std::string& path, 
     texture = PrepareLoad(path, newFlags, std::move(texture), cached);
     if (!texture || cached) return texture;
     const int faceWidth = texture->pixmap->Width() / cubeFaces;
-    if (faceWidth == 0) {
-        platform::DebugLog("ERROR: Cube map strip narrower than six faces: " + texture->file);
-        texture->pixmap.reset();
-        texture->Unlist();
-        return nullptr;
-    }
+    if (faceWidth == 0) return texture->Abandon("ERROR: Cube map strip narrower than six faces: ");
     texture->no_frames = 1;
     texture->UploadCubeMap(texture->pixmap, faceWidth);
     return texture;

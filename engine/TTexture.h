@@ -138,10 +138,15 @@ class TTexture {
     // cube-map load. Gives the cached texture (`cached` true), `texture` with `pixmap` set, or none.
     static std::shared_ptr<TTexture> PrepareLoad(std::string file, int flags,
                                                  std::shared_ptr<TTexture> texture, bool& cached);
+    // Gives up a load: one debug line of the reason and the file (none for an empty reason), the
+    // texture's OpenGL textures and image let go, and the texture out of the cache. Gives none.
+    std::shared_ptr<TTexture> Abandon(const std::string& reason);
     // Takes this texture out of the cache, if it is there.
     void Unlist();
 
     // OpenGL side (TTextureGL.cpp).
+    // A new texture name bound to the target, made in the current context.
+    unsigned int BindNewName(unsigned int target);
     // Uploads one frame (power-of-two sized first) as a new texture name at `gltex`[index], with the
     // mip chain under flag 8.
     void UploadFrame(int index, const std::shared_ptr<platform::Pixmap>& frame);

@@ -32,16 +32,20 @@ void UploadLevel(GLenum target, int level, const Pixmap& p) {
 
 }  // namespace
 
+unsigned int TTexture::BindNewName(unsigned int target) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(target, name);
+    gl_context = platform::ContextGeneration();
+    return name;
+}
+
 void TTexture::UploadFrame(int index, const std::shared_ptr<Pixmap>& frame) {
     auto level = AdjustPixmap(frame);
     if (!level) return;
     width = level->Width();
     height = level->Height();
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    gl_context = platform::ContextGeneration();
-    gltex[static_cast<std::size_t>(index)] = name;
+    gltex[static_cast<std::size_t>(index)] = BindNewName(GL_TEXTURE_2D);
     int last = 0;
     UploadLevel(GL_TEXTURE_2D, 0, *level);
     if (flags & flagMipmapped) {
@@ -54,11 +58,7 @@ void TTexture::UploadFrame(int index, const std::shared_ptr<Pixmap>& frame) {
 }
 
 void TTexture::UploadCubeMap(const std::shared_ptr<Pixmap>& strip, int faceWidth) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, name);
-    gl_context = platform::ContextGeneration();
-    gltex.assign(1, name);
+    gltex.assign(1, BindNewName(GL_TEXTURE_CUBE_MAP));
     for (int face = 0; face < cubeFaces; ++face) {
         auto image = AdjustPixmap(strip->Window(face * faceWidth, 0, faceWidth, strip->Height()));
         if (!image) continue;

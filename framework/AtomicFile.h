@@ -20,7 +20,8 @@ std::optional<FileStamp> StampOf(const std::string& path);
 // Replaces the file at `path` with `bytes` so that a crash at any moment leaves either the old file or
 // the new one whole: the bytes go to `path` + ".tmp" (made afresh, no link followed), are flushed to
 // disk, take the old file's permissions and are renamed over the file. On any failure the temporary is
-// removed, the file stays as it was, a debug line names the step, and the result is false.
+// removed, the file stays as it was, a debug line names the step, and the result is false. When `path`
+// is a link, the link stays and the file it names is replaced.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
 // The whole file; none (and a debug line) when it cannot be read.

@@ -1,5 +1,6 @@
 #include "framework/FrameworkModule.h"
 
+#include "engine/TDebug.h"
 #include "framework/FrameBackend.h"
 #include "framework/RealFrameBackend.h"
 #include "framework/TFramerate.h"
@@ -169,4 +170,5 @@ void ResetFrameworkModule() {
     TGame::timer = TFramerate::FrameLimitInit();
     TGame::GameStates = std::make_shared<TGame::StateMap>();
     SetFrameBackend(std::make_shared<RealFrameBackend>());
+    TDebug::SetKeySource(nullptr);
 }

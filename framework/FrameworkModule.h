@@ -12,5 +12,6 @@ void CreateFrameworkGlobals();
 void RegisterGameRootClasses();
 
 // Puts the framework's globals back to their start values: a new timer and an empty state registry,
-// no current state, no game object, the real frame backend. Tests start from here.
+// no current state, no game object, the real frame backend, the debug display reading the platform's
+// keys. Tests start from here.
 void ResetFrameworkModule();

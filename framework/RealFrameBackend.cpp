@@ -1,5 +1,6 @@
 #include "framework/RealFrameBackend.h"
 
+#include "engine/TDebug.h"
 #include "engine/commands/Drel2DCommands.h"
 #include "engine/commands/GlobalCommands.h"
 #include "gui/vv_TVelvarn.h"
@@ -28,5 +29,9 @@ void RealFrameBackend::Graphics3D(int width, int height, int depth, int mode, in
 }
 
 void RealFrameBackend::AmbientLight(float red, float green, float blue) { ::AmbientLight(red, green, blue); }
-void RealFrameBackend::ToolkitInit(const std::string& themePath) { vv_TVelvarn::Init(themePath); }
+void RealFrameBackend::ToolkitInit(const std::string& themePath) {
+    vv_TVelvarn::Init(themePath);
+    // The toolkit drains the platform's key hits every frame: the debug display reads the toolkit's table.
+    TDebug::SetKeySource(vv_TVelvarn::IsKeyHit);
+}
 void RealFrameBackend::CloseGraphics() { platform::CloseGraphics(); }

@@ -11,6 +11,7 @@
 #include "engine/commands/CollisionCommands.h"
 #include "engine/commands/EntityCommands.h"
 #include "engine/commands/GlobalCommands.h"
+#include "engine/commands/MeshCommands.h"
 #include "tests/engine/SceneTest.h"
 
 namespace {
@@ -221,4 +222,92 @@ TEST_F(CollisionPass, QuickCheckComparesTheStartWithThePositionExactly) {
     EXPECT_FALSE(QuickCheck(p, nullptr));
     PositionEntity(p, 1, 2, 3.0001f, 0);
     EXPECT_TRUE(QuickCheck(p, nullptr));
+}
+
+namespace {
+
+// The game's ring as its data generator builds it, in world units: a canvas box, four corner posts and
+// three ropes on each side (12-sided cylinders of radius 0.22 at heights 0, -2.3 and -4.6). Like the
+// game, the mesh holds it in model units and is scaled (1.5, 0.5, 1.5) and placed at (18, 0, -10).
+constexpr float ropeX = 22, ropeZ = 19.5f, ropeRadius = 0.22f, boxerRadius = 3;
+
+void AddPart(TMesh* ring, TMesh* part) {
+    part->PositionMesh(-18, 0, 10);
+    part->ScaleMesh(1 / 1.5f, 1 / 0.5f, 1 / 1.5f);
+    part->AddMesh(ring);
+    part->FreeEntity();
+}
+
+// A cylinder of the given radius from `from` to `to`, lying along x, y or z.
+TMesh* Rod(float radius, V from, V to, int segments) {
+    TMesh* rod = TMesh::CreateCylinder(segments, 1, nullptr);
+    const float len = std::fabs(to.x - from.x) + std::fabs(to.y - from.y) + std::fabs(to.z - from.z);
+    rod->ScaleMesh(radius, len / 2, radius);
+    if (to.x != from.x) rod->RotateMesh(0, 0, 90);
+    if (to.z != from.z) rod->RotateMesh(90, 0, 0);
+    rod->PositionMesh((from.x + to.x) / 2, (from.y + to.y) / 2, (from.z + to.z) / 2);
+    return rod;
+}
+
+TMesh* GameRing() {
+    TMesh* ring = TMesh::CreateMesh(nullptr);
+    TMesh* canvas = TMesh::CreateCube(nullptr);
+    canvas->ScaleMesh(23.5f, 1, 21);
+    canvas->PositionMesh(0, -8, 0);
+    AddPart(ring, canvas);
+    for (float sx : {-1.0f, 1.0f})
+        for (float sz : {-1.0f, 1.0f})
+            AddPart(ring, Rod(0.6f, {sx * ropeX, -7, sz * ropeZ}, {sx * ropeX, 1.2f, sz * ropeZ}, 16));
+    for (float height : {0.0f, -2.3f, -4.6f}) {
+        for (float s : {-1.0f, 1.0f}) {
+            AddPart(ring, Rod(ropeRadius, {s * ropeX, height, -ropeZ}, {s * ropeX, height, ropeZ}, 12));
+            AddPart(ring, Rod(ropeRadius, {-ropeX, height, s * ropeZ}, {ropeX, height, s * ropeZ}, 12));
+        }
+    }
+    ring->ScaleEntity(1.5f, 0.5f, 1.5f, 0);
+    ring->PositionEntity(18, 0, -10, 0);
+    EntityType(ring, 3, 0);
+    return ring;
+}
+
+}  // namespace
+
+TEST_F(CollisionPass, BoxersSlideAlongTheRopesOfTheGameRingAndStayInsideIt) {
+    TMesh* ring = GameRing();
+    ASSERT_NEAR(MeshWidth(ring) * 1.5f, 47, 0.01f);  // the canvas, in model units
+    Collisions(1, 3, polygon, slide);
+    Collisions(2, 3, polygon, slide);
+    TPivot* boxer1 = Mover(1, 0, 0, 10);
+    TPivot* boxer2 = Mover(2, 0, 0, -10);
+    EntityRadius(boxer1, boxerRadius, 0);
+    EntityRadius(boxer2, boxerRadius, 0);
+    // Where the top rope stops a boxer's centre: its radius plus the rope's, less a little for the facets.
+    const float limitX = ropeX - ropeRadius - boxerRadius + 0.01f, limitZ = ropeZ - ropeRadius - boxerRadius + 0.01f;
+    for (int frame = 0; frame < 600; ++frame) {
+        // Both walk diagonally into their rope, boxer 1 towards +z, boxer 2 towards -z, both along +x.
+        TranslateEntity(boxer1, 0.1f, 0, 0.4f, 0);
+        TranslateEntity(boxer2, 0.1f, 0, -0.4f, 0);
+        UpdateWorld(1);
+        for (TPivot* boxer : {boxer1, boxer2}) {
+            const float x = EntityX(boxer, 1), y = EntityY(boxer, 1), z = EntityZ(boxer, 1);
+            ASSERT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) << "frame " << frame;
+            ASSERT_LT(std::fabs(z), limitZ) << "frame " << frame;
+            ASSERT_LT(x, limitX) << "frame " << frame;
+            ASSERT_NEAR(y, 0, 0.01f) << "frame " << frame;
+        }
+        if (frame == 59) {
+            // Against the rope since frame 16 or so, each slid on along x the whole 0.1 of every frame.
+            for (TPivot* boxer : {boxer1, boxer2}) {
+                EXPECT_NEAR(EntityX(boxer, 1), 6, 0.05f);
+                EXPECT_NEAR(std::fabs(EntityZ(boxer, 1)), ropeZ - ropeRadius - boxerRadius, 0.05f);
+                EXPECT_EQ(CountCollisions(boxer), 1);
+                EXPECT_EQ(CollisionEntity(boxer, 1), ring);
+            }
+        }
+    }
+    // Both end in the ring's +x corners, held by the two top ropes that meet there.
+    for (TPivot* boxer : {boxer1, boxer2}) {
+        EXPECT_NEAR(EntityX(boxer, 1), ropeX - ropeRadius - boxerRadius, 0.05f);
+        EXPECT_NEAR(std::fabs(EntityZ(boxer, 1)), ropeZ - ropeRadius - boxerRadius, 0.05f);
+    }
 }

@@ -401,6 +401,27 @@ TEST_F(BlankTexture, BackBufferToTexCopiesTheTopLeftCorner) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// A cube map's copy goes to the face SetCubeFace chose, where 4 and 5 are the reverse of the strip's
+// order; a face outside 0..5 takes nothing. Blank faces start black and clear.
+TEST_F(BlankTexture, BackBufferToTexFillsTheChosenCubeFace) {
+    FillWindow(red);
+    const GLenum faces[6] = {GL_TEXTURE_CUBE_MAP_NEGATIVE_X, GL_TEXTURE_CUBE_MAP_POSITIVE_Z,
+                             GL_TEXTURE_CUBE_MAP_POSITIVE_X, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z,
+                             GL_TEXTURE_CUBE_MAP_NEGATIVE_Y, GL_TEXTURE_CUBE_MAP_POSITIVE_Y};
+    for (int chosen : {0, 3, 4, 5, 6, -1}) {
+        auto cube = CreateTexture(16, 16, 128, 1);
+        SetCubeFace(cube, chosen);
+        BackBufferToTex(cube, 0, 0);
+        for (int f = 0; f < 6; ++f) {
+            int w = 0, h = 0;
+            const auto texels = Texels(cube->gltex[0], 0, w, h, faces[f]);
+            ASSERT_EQ(texels.size(), 256u);
+            EXPECT_EQ(texels[136], f == chosen ? redTexel : (Texel{0, 0, 0, 0})) << chosen << " " << f;
+        }
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 using TextureFree = TextureWindow;
 
 TEST_F(TextureFree, FreeingDeletesItsTexturesAndTakesItOutOfTheCache) {
@@ -416,6 +437,34 @@ TEST_F(TextureFree, FreeingDeletesItsTexturesAndTakesItOutOfTheCache) {
     EXPECT_EQ(tex->no_frames, 4);
     EXPECT_TRUE(TTexture::tex_list.empty());
     EXPECT_NE(LoadTexture("a.png", 8), tex);
+}
+
+// A listed texture given to a load of its own file and settings is read afresh in place: it shows
+// the file as it is now and lets go of the textures of its last load.
+TEST_F(TextureFree, ALoadInPlaceReplacesTheTexturesOfTheLastLoad) {
+    WritePlainPng("a.png", 4, 4, Texel{10, 20, 30, 255});
+    auto tex = LoadTexture("a.png", 0);
+    ASSERT_NE(tex, nullptr);
+    const unsigned old = tex->gltex[0];
+    WritePlainPng("a.png", 4, 4, Texel{90, 80, 70, 255});
+    EXPECT_EQ(TTexture::LoadTexture("a.png", 0, tex), tex);
+    EXPECT_EQ(TTexture::tex_list.size(), 1u);
+    ASSERT_EQ(tex->gltex.size(), 1u);
+    EXPECT_FALSE(glIsTexture(old) && old != tex->gltex[0]);
+    EXPECT_EQ(Texels(tex->gltex[0])[5], (Texel{90, 80, 70, 255}));
+}
+
+// A reload in place that cannot read the file takes the texture out of the cache, where nothing would
+// free it any more, so it lets go of its OpenGL textures at once.
+TEST_F(TextureFree, AFailedLoadInPlaceLeavesNoTextureBehind) {
+    WritePlainPng("a.png");
+    auto tex = LoadAnimTexture("a.png", 8, 2, 2, 0, 2);
+    ASSERT_NE(tex, nullptr);
+    const auto names = tex->gltex;
+    testsupport::WriteBytes("a.png", std::vector<std::uint8_t>(10, 7));
+    EXPECT_EQ(TTexture::LoadTexture("a.png", 8, tex), nullptr);
+    EXPECT_TRUE(TTexture::tex_list.empty());
+    for (unsigned n : names) EXPECT_FALSE(glIsTexture(n)) << n;
 }
 
 TEST_F(TextureFree, LoadAndFreeCyclesLeaveNoTextureBehind) {

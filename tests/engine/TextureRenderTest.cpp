@@ -88,3 +88,48 @@ TEST_F(LoadedTextureQuad, AFreedTextureDrawsNoMore) {
     ExpectQuarters({Rgb{0, 255, 255}, Rgb{0, 255, 255}, Rgb{0, 255, 255}, Rgb{0, 255, 255}});
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+
+// Each frame of a grid drawn by the brush's frame number: a 4x2 grid of 8x8 cells, each its own colour.
+TEST_F(LoadedTextureQuad, TheBrushFrameChoosesTheCellDrawn) {
+    auto cell = [](int column, int row) { return Texel{60 * column, 255 * row, 90, 255}; };
+    WritePng("cells.png", 32, 16, [&](int x, int y) { return cell(x / 8, y / 8); });
+    auto tex = LoadAnimTexture("cells.png", 1 | 16 | 32, 8, 8, 0, 8);
+    ASSERT_NE(tex, nullptr);
+    for (int frame : {0, 3, 4, 6}) {
+        EntityTexture(quad, tex, frame, 0);
+        Frame();
+        const Texel want = cell(frame % 4, frame / 4);
+        EXPECT_TRUE(Near(At(400, 300), Rgb{want.r, want.g, want.b})) << frame;
+    }
+}
+
+// A normal-mapped cube map shows the face its surface's world normal points to, with y and z
+// mirrored, whichever way the camera looks: six faces of their own colours in one strip.
+TEST_F(LoadedTextureQuad, ACubeMapIsLookedUpInWorldOrientation) {
+    auto face = [](int f) { return Texel{50 * f, 255 - 50 * f, f % 2 == 0 ? 0 : 255, 255}; };
+    WritePng("sky.png", 48, 8, [&](int x, int) { return face(x / 8); });
+    auto tex = LoadTexture("sky.png", 1 | 128);
+    ASSERT_NE(tex, nullptr);
+    SetCubeMode(tex, 2);
+    EntityTexture(quad, tex, 0, 0);
+    UpdateNormals(quad);
+    struct Row {
+        float pitch, yaw;
+        int face;  // strip face: 0 -x, 1 +z, 2 +x, 3 -z, 4 +y, 5 -y
+    } rows[] = {
+        {0, 0, 3},    // the quad faces -z
+        {0, 90, 2},   // turned left with the camera, it faces +x
+        {0, -90, 0},  // turned right, -x
+        {90, 0, 5},   // below a camera looking down it faces +y, seen mirrored as -y
+        {-90, 0, 4},
+    };
+    for (const Row& r : rows) {
+        RotateEntity(cam, r.pitch, r.yaw, 0, 0);
+        PositionEntity(cam, 0, 0, 0, 0);
+        MoveEntity(cam, 0, 0, -5);
+        RotateEntity(quad, r.pitch, r.yaw, 0, 0);
+        Frame();
+        const Texel want = face(r.face);
+        EXPECT_TRUE(Near(At(400, 300), Rgb{want.r, want.g, want.b})) << r.pitch << " " << r.yaw;
+    }
+}

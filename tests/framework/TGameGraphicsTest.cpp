@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "engine/EngineModule.h"
+#include "engine/TDebug.h"
+#include "engine/TPivot.h"
+#include "engine/commands/EntityCommands.h"
 #include "engine/commands/GlobalCommands.h"
 #include "framework/FrameworkModule.h"
 #include "framework/TGame.h"
 #include "framework/TGameState.h"
 #include "framework/ValueTypes.h"
 #include "gui/vv_TVelvarn.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Window.h"
 #include "tests/support/GLWindowTest.h"
@@ -34,6 +38,7 @@ class GameOnScreen : public testsupport::GLWindowTest {
         platform::SetDebugSink(nullptr);
         ResetFrameworkModule();
         vv_ResetModule();
+        TDebug::Reset();
         ClearWorld(1, 1, 1);
     }
 
@@ -100,6 +105,49 @@ TEST_F(GameOnScreen, StateOpensGraphicsDrawsItsClearColourAndEndsTheGame) {
     EXPECT_EQ(TGame::GetCurrentGameState(), nullptr);
     EXPECT_EQ(game->bGraphicsInit, 0);
     EXPECT_FALSE(platform::GraphicsOpen());
+}
+
+// Opens graphics in its first update and hits keypad + right after; from then on it runs the debug
+// display's inspector in its 2D pass, noting the selection and what the toolkit's table says of the
+// key, and ends the game in its third frame.
+class InspectingState : public TGameState {
+  public:
+    TEntity* inspected = nullptr;
+    std::vector<int> selections;
+    std::vector<int> toolkitHits;
+
+    int OnUpdate() override {
+        toolkitHits.push_back(vv_TVelvarn::IsKeyHit(TDebug::keyNextEntity));
+        if (selections.empty() && !TGame::game->bGraphicsInit) {
+            TGame::game->InitGraphics(640, 480, 0, 2);
+            platform::InjectKey(TDebug::keyNextEntity, true);
+            platform::InjectKey(TDebug::keyNextEntity, false);
+        }
+        return 0;
+    }
+    int OnRender2D() override {
+        TDebug::DebugEntity(inspected, nullptr);
+        selections.push_back(TDebug::cno);
+        if (selections.size() == 3) SetNextState("");
+        return 0;
+    }
+};
+
+TEST_F(GameOnScreen, DebugDisplayReadsTheToolkitsKeyTable) {
+    // The toolkit takes the platform's hit counts in its Render, after the state's 2D pass: an inspector
+    // asking the platform there would take the hit before the toolkit sees it.
+    auto game = TGame::New();
+    auto state = std::make_shared<InspectingState>();
+    state->inspected = CreatePivot(nullptr);
+    CreatePivot(state->inspected);
+    TGame::AddGameState("inspect", state);
+    TGame::SetGameState("inspect");
+    platform::ResetInput();
+    game->Run();
+    // Frame 1 draws before the toolkit has seen the hit; frame 2 sees it in the toolkit's table; frame 3
+    // no more.
+    EXPECT_EQ(state->toolkitHits, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(state->selections, (std::vector<int>{0, 1, 1}));
 }
 
 }  // namespace

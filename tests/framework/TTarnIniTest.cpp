@@ -222,6 +222,24 @@ TEST_F(SettingsFile, ReplacementKeepsPermissionsAndFollowsNoLinkForTheTemporary)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+TEST_F(SettingsFile, SavingThroughALinkReplacesTheFileItNames) {
+    // Written in place, the file behind a link changes and the link stays; replacing the link itself
+    // would leave the file it names behind unchanged.
+    fs::create_directory("conf");
+    WriteBytes("conf/real.ini", "[a]\nk=v\n");
+    fs::create_symlink("conf/real.ini", "s.ini");
+    auto ini = TTarnIni::Create("s.ini");
+    ini->Load();
+    ini->SetSectionValue("a", "k", "w");
+    ini->Save(1);
+    EXPECT_TRUE(fs::is_symlink("s.ini"));
+    EXPECT_EQ(ReadBytes("conf/real.ini"), "[a]\r\nk=w\r\n\r\n");
+    EXPECT_FALSE(fs::exists("conf/real.ini.tmp"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status("s.ini.tmp")));
+    ini->Save(1);  // unchanged: nothing written
+    EXPECT_TRUE(fs::is_symlink("s.ini"));
+}
+
 TEST_F(SettingsFile, MalformedFileIsBackedUpOnceBeforeItIsReplaced) {
     const std::string original = "[a]\nk=v\nbad=\"open\n[]\nlost=1\n[b]\nlost=2\n";
     WriteBytes("s.ini", original);
