@@ -2,8 +2,8 @@
 
 class TEntity;
 
-// Key-frame animation of boned meshes. A null entity does nothing and reads 0; an unknown sequence
-// number is ignored.
+// Key-frame animation of boned meshes. A null, freed or unknown entity does nothing, reads 0 and writes
+// a debug line; an unknown sequence number is ignored.
 int ExtractAnimSeq(TEntity* ent, int firstFrame, int lastFrame, int sequence);   // new sequence's number
 int Animate(TEntity* ent, int mode, float speed, int sequence, int transition);  // 0 once, 1 loop, 2, 3
 int SetAnimTime(TEntity* ent, float time, int sequence);                         // stop and pose there

@@ -1,6 +1,6 @@
 #include "engine/commands/MeshCommands.h"
 
-#include "engine/commands/Handles.h"
+#include "engine/commands/CommandDoor.h"
 
 #include "engine/TMesh.h"
 
@@ -25,43 +25,43 @@ TMesh* CreateCylinder(int segments, int solid, TEntity* parent) {
 TMesh* CreateCone(int segments, int solid, TEntity* parent) {
     return LiveOrNone(parent, __func__) ? TMesh::CreateCone(segments, solid, parent) : nullptr;
 }
-float MeshWidth(TMesh* mesh) { return Live(mesh, __func__) ? mesh->MeshWidth() : 0; }
-float MeshHeight(TMesh* mesh) { return Live(mesh, __func__) ? mesh->MeshHeight() : 0; }
-float MeshDepth(TMesh* mesh) { return Live(mesh, __func__) ? mesh->MeshDepth() : 0; }
-int CountSurfaces(TMesh* mesh) { return Live(mesh, __func__) ? mesh->CountSurfaces() : 0; }
+float MeshWidth(TMesh* mesh) { return Admit(mesh, __func__) ? mesh->MeshWidth() : 0; }
+float MeshHeight(TMesh* mesh) { return Admit(mesh, __func__) ? mesh->MeshHeight() : 0; }
+float MeshDepth(TMesh* mesh) { return Admit(mesh, __func__) ? mesh->MeshDepth() : 0; }
+int CountSurfaces(TMesh* mesh) { return Admit(mesh, __func__) ? mesh->CountSurfaces() : 0; }
 TSurface* GetSurface(TMesh* mesh, int number) {
-    return Live(mesh, __func__) ? mesh->GetSurface(number) : nullptr;
+    return Admit(mesh, __func__) ? mesh->GetSurface(number) : nullptr;
 }
 TSurface* FindSurface(TMesh* mesh, const std::shared_ptr<TBrush>& brush) {
-    return Live(mesh, __func__) ? mesh->FindSurface(brush) : nullptr;
+    return Admit(mesh, __func__) ? mesh->FindSurface(brush) : nullptr;
 }
 TSurface* CreateSurface(TMesh* mesh, const std::shared_ptr<TBrush>& brush) {
-    return Live(mesh, __func__) ? mesh->CreateSurface(brush) : nullptr;
+    return Admit(mesh, __func__) ? mesh->CreateSurface(brush) : nullptr;
 }
 int MeshCullRadius(TEntity* ent, float radius) {
-    return Live(ent, __func__) ? ent->MeshCullRadius(radius) : 0;
+    return Admit(ent, __func__) ? ent->MeshCullRadius(radius) : 0;
 }
 
 TMesh* CopyMesh(TMesh* mesh, TEntity* parent) {
-    return Live(mesh, __func__) && LiveOrNone(parent, __func__) ? mesh->CopyMesh(parent) : nullptr;
+    return Admit(mesh, __func__) && LiveOrNone(parent, __func__) ? mesh->CopyMesh(parent) : nullptr;
 }
 int AddMesh(TMesh* source, TMesh* destination) {
-    return Live(source, __func__) && Live(destination, __func__) ? source->AddMesh(destination) : 0;
+    return Admit(source, __func__) && Admit(destination, __func__) ? source->AddMesh(destination) : 0;
 }
-int FlipMesh(TMesh* mesh) { return Live(mesh, __func__) ? mesh->FlipMesh() : 0; }
+int FlipMesh(TMesh* mesh) { return Admit(mesh, __func__) ? mesh->FlipMesh() : 0; }
 int PaintMesh(TMesh* mesh, const std::shared_ptr<TBrush>& brush) {
-    return Live(mesh, __func__) && brush ? mesh->PaintMesh(brush) : 0;
+    return Admit(mesh, __func__) && Admit(brush, __func__) ? mesh->PaintMesh(brush) : 0;
 }
 int FitMesh(TMesh* mesh, float x, float y, float z, float width, float height, float depth, int uniform) {
-    return Live(mesh, __func__) ? mesh->FitMesh(x, y, z, width, height, depth, uniform) : 0;
+    return Admit(mesh, __func__) ? mesh->FitMesh(x, y, z, width, height, depth, uniform) : 0;
 }
 int ScaleMesh(TMesh* mesh, float x, float y, float z) {
-    return Live(mesh, __func__) ? mesh->ScaleMesh(x, y, z) : 0;
+    return Admit(mesh, __func__) ? mesh->ScaleMesh(x, y, z) : 0;
 }
 int RotateMesh(TMesh* mesh, float pitch, float yaw, float roll) {
-    return Live(mesh, __func__) ? mesh->RotateMesh(pitch, yaw, roll) : 0;
+    return Admit(mesh, __func__) ? mesh->RotateMesh(pitch, yaw, roll) : 0;
 }
 int PositionMesh(TMesh* mesh, float x, float y, float z) {
-    return Live(mesh, __func__) ? mesh->PositionMesh(x, y, z) : 0;
+    return Admit(mesh, __func__) ? mesh->PositionMesh(x, y, z) : 0;
 }
-int UpdateNormals(TMesh* mesh) { return Live(mesh, __func__) ? mesh->UpdateNormals() : 0; }
+int UpdateNormals(TMesh* mesh) { return Admit(mesh, __func__) ? mesh->UpdateNormals() : 0; }

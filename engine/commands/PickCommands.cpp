@@ -1,13 +1,22 @@
 #include "engine/commands/PickCommands.h"
 
+#include "engine/commands/CommandDoor.h"
+
+#include "engine/TCamera.h"
 #include "engine/TPick.h"
 
-TEntity* CameraPick(TCamera* camera, float x, float y) { return TPick::CameraPick(camera, x, y); }
-TEntity* EntityPick(TEntity* ent, float range) { return TPick::EntityPick(ent, range); }
+TEntity* CameraPick(TCamera* camera, float x, float y) {
+    return Admit(camera, __func__) ? TPick::CameraPick(camera, x, y) : nullptr;
+}
+TEntity* EntityPick(TEntity* ent, float range) {
+    return Admit(ent, __func__) ? TPick::EntityPick(ent, range) : nullptr;
+}
 TEntity* LinePick(float x, float y, float z, float dx, float dy, float dz, float radius) {
     return TPick::LinePick(x, y, z, dx, dy, dz, radius);
 }
-int EntityVisible(TEntity* source, TEntity* target) { return TPick::EntityVisible(source, target); }
+int EntityVisible(TEntity* source, TEntity* target) {
+    return Admit(source, __func__) && Admit(target, __func__) ? TPick::EntityVisible(source, target) : 0;
+}
 
 float PickedX() { return TPick::PickedX(); }
 float PickedY() { return TPick::PickedY(); }

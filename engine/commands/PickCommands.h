@@ -4,9 +4,10 @@ class TCamera;
 class TEntity;
 class TSurface;
 
-// Picking: the nearest pickable entity along a segment, or none. A null camera or entity picks nothing.
-TEntity* CameraPick(TCamera* camera, float x, float y);                                  // under a pixel, y down
-TEntity* EntityPick(TEntity* ent, float range);                                          // along its own z axis
+// Picking: the nearest pickable entity along a segment, or none. A null camera or entity picks nothing and
+// writes a debug line.
+TEntity* CameraPick(TCamera* camera, float x, float y);  // under a pixel, y down
+TEntity* EntityPick(TEntity* ent, float range);          // along its own z axis
 TEntity* LinePick(float x, float y, float z, float dx, float dy, float dz, float radius);  // 0 radius: a line
 int EntityVisible(TEntity* source, TEntity* target);  // 1 when nothing pickable lies between them
 

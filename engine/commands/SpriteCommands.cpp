@@ -1,6 +1,6 @@
 #include "engine/commands/SpriteCommands.h"
 
-#include "engine/commands/Handles.h"
+#include "engine/commands/CommandDoor.h"
 
 #include "engine/TSprite.h"
 
@@ -11,14 +11,14 @@ TSprite* LoadSprite(const std::string& file, int flags, TEntity* parent) {
     return LiveOrNone(parent, __func__) ? TSprite::LoadSprite(file, flags, parent) : nullptr;
 }
 int RotateSprite(TSprite* sprite, float angle) {
-    return Live(sprite, __func__) ? sprite->RotateSprite(angle) : 0;
+    return Admit(sprite, __func__) ? sprite->RotateSprite(angle) : 0;
 }
 int ScaleSprite(TSprite* sprite, float x, float y) {
-    return Live(sprite, __func__) ? sprite->ScaleSprite(x, y) : 0;
+    return Admit(sprite, __func__) ? sprite->ScaleSprite(x, y) : 0;
 }
 int HandleSprite(TSprite* sprite, float x, float y) {
-    return Live(sprite, __func__) ? sprite->HandleSprite(x, y) : 0;
+    return Admit(sprite, __func__) ? sprite->HandleSprite(x, y) : 0;
 }
 int SpriteViewMode(TSprite* sprite, int mode) {
-    return Live(sprite, __func__) ? sprite->SpriteViewMode(mode) : 0;
+    return Admit(sprite, __func__) ? sprite->SpriteViewMode(mode) : 0;
 }

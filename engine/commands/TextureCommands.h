@@ -6,16 +6,18 @@
 class TBrush;
 class TTexture;
 
+// Callers outside the engine are marked [F] (the framework), [G] (the game) or [FG] (both).
+//
 // Making textures. Loads of an equal file and settings give the cached texture; flag 128 a cube map.
 using TexturePtr = std::shared_ptr<TTexture>;
 TexturePtr CreateTexture(int width, int height, int flags, int frames);  // blank frames
-TexturePtr LoadTexture(const std::string& file, int flags);              // none when missing or unreadable
+TexturePtr LoadTexture(const std::string& file, int flags);  // none when missing or unreadable [G]
 TexturePtr LoadAnimTexture(const std::string& file, int flags, int frameWidth, int frameHeight,
                            int firstFrame, int frameCount);  // frames cut from a grid
 int FreeTexture(const TexturePtr& texture);                  // out of the cache, its OpenGL textures gone
 
-// Texture settings. A null texture does nothing and reads 0 or an empty name.
-int TextureBlend(const TexturePtr& texture, int blend);            // 0/1 replace, 2 multiply, 3 add...
+// Texture settings. A null texture does nothing, reads 0 or an empty name and writes a debug line.
+int TextureBlend(const TexturePtr& texture, int blend);            // 0/1 replace, 2 multiply, 3 add... [G]
 int TextureCoords(const TexturePtr& texture, int set);             // UV set 0 or 1
 int ScaleTexture(const TexturePtr& texture, float u, float v);     // texture-space scale
 int PositionTexture(const TexturePtr& texture, float u, float v);  // texture-space offset

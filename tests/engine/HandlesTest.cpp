@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/TMesh.h"
+#include "engine/commands/AnimationCommands.h"
 #include "engine/commands/BrushCommands.h"
 #include "engine/commands/EntityCommands.h"
 #include "engine/commands/MeshCommands.h"
@@ -39,6 +40,8 @@ const Command commands[] = {
     {"EntityColor", [](TMesh* d, TEntity*) { return EntityColor(d, 255, 0, 0); }},
     {"CountSurfaces", [](TMesh* d, TEntity*) { return CountSurfaces(d); }},
     {"ScaleMesh", [](TMesh* d, TEntity*) { return ScaleMesh(d, 2, 2, 2); }},
+    {"Animate", [](TMesh* d, TEntity*) { return Animate(d, 1, 1, 0, 0); }},
+    {"AnimTime", [](TMesh* d, TEntity*) { return AnimTime(d); }},
 };
 
 // How the handle died.
