@@ -14,11 +14,12 @@ namespace testsupport {
 namespace {
 
 // No test may wait for a person to close a message box. The software renderer draws the tests' tiny
-// scenes on the calling thread: its worker threads buy nothing here, and the leak checker can crash while
-// stopping them at exit.
+// scenes on the calling thread and keeps no shader cache: its worker threads and the cache's writer
+// thread buy nothing here, and the leak checker can crash while stopping them at exit.
 const bool headlessNotifications = [] {
     platform::SetNotifyHeadless(true);
     setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     return true;
 }();
 
