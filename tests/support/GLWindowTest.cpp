@@ -2,8 +2,11 @@
 
 #include <GL/glew.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/App.h"
 #include "platform/Input.h"
@@ -20,6 +23,31 @@ const bool headlessNotifications = [] {
     platform::SetNotifyHeadless(true);
     setenv("LP_NUM_THREADS", "0", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    return true;
+}();
+
+// After a failed test that had the window: what kind of context drew its pixels, so that a failure on
+// another machine says whether the renderer or the drawable differ from the ones the tests expect.
+class ContextReport : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        if (!info.result()->Failed() || !platform::GraphicsOpen() || !SDL_GL_GetCurrentContext()) return;
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
+        const auto text = [](GLenum name) {
+            const auto* s = reinterpret_cast<const char*>(glGetString(name));
+            return s ? s : "?";
+        };
+        std::cerr << "OpenGL of the failed test: " << text(GL_RENDERER) << " | " << text(GL_VERSION)
+                  << " | drawable " << w << "x" << h << " | bits r" << GLInteger(GL_RED_BITS) << " g"
+                  << GLInteger(GL_GREEN_BITS) << " b" << GLInteger(GL_BLUE_BITS) << " a"
+                  << GLInteger(GL_ALPHA_BITS) << " depth " << GLInteger(GL_DEPTH_BITS) << " | read buffer 0x"
+                  << std::hex << GLInteger(GL_READ_BUFFER) << std::dec << " | error 0x" << std::hex
+                  << glGetError() << std::dec << '\n';
+    }
+};
+
+const bool contextReport = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ContextReport);
     return true;
 }();
 
