@@ -42,7 +42,9 @@ Material MergeMaterial(const TBrush& e, const TBrush& s, float fadeAlpha) {
     m.blend = e.blend != 0 ? e.blend : s.blend;
     m.fx = e.fx | s.fx;
     m.layers = std::max(e.no_texs, s.no_texs);
-    for (int n = 0; n < 8; ++n) {
+    // Only the layers drawn are read: the slots beyond stay untouched, which keeps the draw of an
+    // untextured mesh off the brushes' texture slots.
+    for (int n = 0; n < std::min(m.layers, TBrush::slotCount); ++n) {
         const bool fromEntity = e.tex[n] != nullptr;
         m.tex[n] = fromEntity ? e.tex[n].get() : s.tex[n].get();
         m.frame[n] = fromEntity ? e.tex_frame : s.tex_frame;
@@ -278,10 +280,11 @@ bool ReadyToDraw(const TSurface& surf, const TSurface& positions) {
     return surf.Drawable() && positions.vert_coords.size() >= 3 * static_cast<std::size_t>(surf.no_verts);
 }
 
-void DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix& world) {
+// Returns whether the surface was drawn.
+bool DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix& world) {
     RefreshBuffersAndRecord(surf, animSurf);
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
-    if (!ReadyToDraw(surf, positions)) return;
+    if (!ReadyToDraw(surf, positions)) return false;
     const Material m = MergeMaterial(BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
     ApplyBlend(surf, m.blend);
     GLfloat ambient[4];
@@ -306,6 +309,7 @@ void DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix&
     }
     glPopMatrix();
     ResetLayers(layers);
+    return true;
 }
 
 // The surfaces of one mesh in drawing order, with their animation surfaces; kept between draws so that a
@@ -324,7 +328,6 @@ int TMesh::Update() {
     State::BeginPass();
     State::Enable(State::capAlphaTest, false);
     State::Enable(State::capDepthTest, order == 0);
-    State::DepthMask(order == 0);
 
     // Unblended surfaces first, in list order otherwise; the animation surface at the same position pairs
     // with each surface.
@@ -343,7 +346,11 @@ int TMesh::Update() {
 
     // A sprite is drawn with the matrix its camera pass built.
     const TMatrix& world = dynamic_cast<const TSprite*>(this) ? mat_sp : mat;
-    for (std::size_t i = 0; i < items.size(); ++i) DrawSurface(*this, *items[i].surf, items[i].anim, world);
+    bool drawn = false;
+    for (const DrawItem& item : items) drawn |= DrawSurface(*this, *item.surf, item.anim, world);
+    // Each surface drawn sets depth writes for its blending; a mesh that drew nothing leaves them as its
+    // order asks.
+    if (!drawn) State::DepthMask(order == 0);
     State::EndPass();
     return 0;
 }
