@@ -3,8 +3,9 @@
 // binds its buffers, multiplies its matrix and draws, in the order of the engine's sorted render list, and
 // ends with glFinish like the engine's frame. Before timing, both images are read back and must be the same
 // (and not empty), or the benchmark stops with an error. Engine and hand-written frames alternate in one
-// process; each repetition gives the counter "ratio" = engine time / hand-written time, and the aggregates
-// give its median, mean, spread, min and max over the repetitions.
+// process; each repetition gives the counter "ratio" = engine time / hand-written time over its frames
+// ("ratio_of_pairs": the median of the frame-by-frame ratios, less moved by a stray slow frame), and the
+// aggregates give their median, mean, spread, min and max over the repetitions.
 //
 // Growth runs: the camera pass (collecting and sorting the render list, and drawing it) for 1,000, 4,000
 // and 8,000 transparent cubes, and ClearWorld of 10,000, 20,000 and 40,000 entities. The counters "x2_*"
@@ -267,6 +268,7 @@ void Compare(benchmark::State& state, TCamera* cam, TLight* light, float alpha) 
     }
     for (int i = 0; i < 3; ++i) RawFrame(raw);
     double engine = 0, hand = 0;
+    std::vector<double> pairs;  // engine / hand-written, frame by frame
     bool engineFirst = true;
     for (auto _ : state) {
         double e = 0, r = 0;
@@ -280,12 +282,14 @@ void Compare(benchmark::State& state, TCamera* cam, TLight* light, float alpha) 
         engineFirst = !engineFirst;
         engine += e;
         hand += r;
+        pairs.push_back(e / r);
         state.SetIterationTime(e);
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["engine_ms"] = engine * 1e3 / frames;
     state.counters["raw_ms"] = hand * 1e3 / frames;
     state.counters["ratio"] = hand > 0 ? engine / hand : 0;
+    state.counters["ratio_of_pairs"] = pairs.empty() ? 0 : Median(pairs);
     state.counters["meshes"] = static_cast<double>(raw.draws.size());
     ClearWorld(1, 1, 1);
 }
@@ -386,7 +390,7 @@ void GrowthCounters(benchmark::State& state, const char* name, const std::vector
 }
 
 // The camera pass over 1,000, 4,000 and 8,000 transparent cubes: the median RenderWorld (with glFinish)
-// of nine frames at each size.
+// of eleven frames at each size.
 void BM_Growth_CullPassTransparentCubes(benchmark::State& state) {
     const std::vector<int> sizes{1000, 4000, 8000};
     std::vector<double> seconds;
@@ -401,7 +405,7 @@ void BM_Growth_CullPassTransparentCubes(benchmark::State& state) {
             TransparentCubes(n);
             for (int i = 0; i < 2; ++i) EngineFrame();
             std::vector<double> frames;
-            for (int i = 0; i < 9; ++i) frames.push_back(Timed(EngineFrame));
+            for (int i = 0; i < 11; ++i) frames.push_back(Timed(EngineFrame));
             seconds.push_back(Median(frames));
             ClearWorld(1, 1, 1);
         }
@@ -415,7 +419,7 @@ BENCHMARK(BM_Growth_CullPassTransparentCubes)
     ->DisplayAggregatesOnly(true);
 
 // ClearWorld of 10,000, 20,000 and 40,000 entities (pivots, every other one a child of the one before):
-// the median of five clears at each size.
+// the median of nine clears at each size.
 void BM_Growth_ClearWorld(benchmark::State& state) {
     const std::vector<int> sizes{10000, 20000, 40000};
     std::vector<double> seconds;
@@ -424,7 +428,7 @@ void BM_Growth_ClearWorld(benchmark::State& state) {
         seconds.clear();
         for (int n : sizes) {
             std::vector<double> clears;
-            for (int k = 0; k < 5; ++k) {
+            for (int k = 0; k < 9; ++k) {
                 TEntity* parent = nullptr;
                 for (int i = 0; i < n; ++i) {
                     TEntity* pivot = CreatePivot(i % 2 == 1 ? parent : nullptr);
