@@ -188,7 +188,8 @@ void ApplyTextureEnv(int blend) {
 void BindTexCoords(const TSurface& surf, int set) {
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     if (surf.vbo_enabled == 1) {
-        State::BindBuffer(GL_ARRAY_BUFFER, surf.vbo_id[set == 0 ? TSurface::vboTexCoords0 : TSurface::vboTexCoords1]);
+        State::BindBuffer(GL_ARRAY_BUFFER,
+                          surf.vbo_id[set == 0 ? TSurface::vboTexCoords0 : TSurface::vboTexCoords1]);
         glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
     } else {
         glTexCoordPointer(2, GL_FLOAT, 0,
@@ -263,8 +264,9 @@ void RefreshBuffers(TSurface& surf, TSurface* animSurf) {
 
 // Uploads buffers where needed; an upload binds buffers behind the record's back.
 void RefreshBuffersAndRecord(TSurface& surf, TSurface* animSurf) {
-    const bool stale = (surf.vbo_enabled != 0 && (surf.reset_vbo != 0 || surf.vbo_id[TSurface::vboPositions] == 0)) ||
-                       (animSurf && animSurf->vbo_enabled != 0 && animSurf->reset_vbo != 0);
+    const bool stale =
+        (surf.vbo_enabled != 0 && (surf.reset_vbo != 0 || surf.vbo_id[TSurface::vboPositions] == 0)) ||
+        (animSurf && animSurf->vbo_enabled != 0 && animSurf->reset_vbo != 0);
     if (!stale) return;
     RefreshBuffers(surf, animSurf);
     State::ForgetBuffers();

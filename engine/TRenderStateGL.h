@@ -6,7 +6,7 @@
 // OpenGL's enums and names are passed as the unsigned ints they are.
 
 class TRenderStateGL {
-public:
+  public:
     // The switches the mesh draw turns on and off.
     enum Cap { capBlend, capDepthTest, capAlphaTest, capColorMaterial, capFog, capCullFace, capCount };
     // The vertex arrays whose pointers the mesh draw sets.
@@ -40,6 +40,6 @@ public:
     static void Shininess(float value);
     static void LightModelAmbient(const float value[4]);
 
-private:
+  private:
     static bool standing_fog;
 };

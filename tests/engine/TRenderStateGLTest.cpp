@@ -61,8 +61,7 @@ const Disturbance disturbances[] = {
          const GLfloat bright[4] = {1, 1, 1, 1};
          glLightModelfv(GL_LIGHT_MODEL_AMBIENT, bright);
      }},
-    {"vertex colours drive the material",
-     [] { glEnable(GL_COLOR_MATERIAL); }},
+    {"vertex colours drive the material", [] { glEnable(GL_COLOR_MATERIAL); }},
     {"vertex arrays pointed at other memory",
      [] {
          glBindBuffer(GL_ARRAY_BUFFER, 0);
