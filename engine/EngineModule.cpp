@@ -25,6 +25,7 @@
 #include "engine/TPick.h"
 #include "engine/TPivot.h"
 #include "engine/TQuaternion.h"
+#include "engine/TRenderStateGL.h"
 #include "engine/TSprite.h"
 #include "engine/TSurface.h"
 #include "engine/TTexture.h"
@@ -77,6 +78,7 @@ void ResetGlobals() {
     TGlobal::wireframe = 0;
     TGlobal::render_list.clear();
     TGlobal::render_keys.clear();
+    TRenderStateGL::Reset();
     std::fill(&TGlobal::j[0][0], &TGlobal::j[0][0] + 16 * 2, 0.0f);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Degrees.h"
 #include "engine/TCamera.h"
 #include "engine/TGlobal.h"
+#include "engine/TRenderStateGL.h"
 
 int TCamera::CameraProject(float x, float y, float z) {
     GLdouble wx = 0, wy = 0, wz = 0;
@@ -31,6 +32,7 @@ void TCamera::ApplyClears() {
 }
 
 void TCamera::ApplyFog() {
+    TRenderStateGL::SetStandingFog(fog_mode > 0);
     if (fog_mode > 0) {
         glEnable(GL_FOG);
         glFogi(GL_FOG_MODE, GL_LINEAR);

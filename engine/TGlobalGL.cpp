@@ -6,6 +6,7 @@
 
 #include "engine/TGlobal.h"
 #include "engine/THardwareInfo.h"
+#include "engine/TRenderStateGL.h"
 #include "engine/TTexture.h"
 #include "platform/Log.h"
 #include "platform/Window.h"
@@ -52,6 +53,8 @@ void TGlobal::Restore2DState() {
     glPopClientAttrib();
     glPopAttrib();
     ForEachSavedStack([] { glPopMatrix(); });
+    // The 2D layer draws without fog.
+    TRenderStateGL::SetStandingFog(false);
 }
 
 int TGlobal::EnableStates() {
@@ -63,6 +66,7 @@ int TGlobal::EnableStates() {
 
 void TGlobal::Apply3DState() {
     EnableStates();
+    TRenderStateGL::SetStandingFog(true);
     glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
     glClearDepth(1.0);

@@ -14,6 +14,7 @@
 #include "engine/TLight.h"
 #include "engine/TMD2Animation.h"
 #include "engine/TMesh.h"
+#include "engine/TRenderStateGL.h"
 #include "engine/UpdateCollisions.h"
 #include "platform/Window.h"
 
@@ -90,7 +91,10 @@ int TGlobal::RenderCamera(TCamera* cam) {
     }
     SortRenderList(renderList);
     UpdateSprites(cam, renderList);
+    // The meshes share what each leaves set; nothing else sends OpenGL calls until the pass ends.
+    TRenderStateGL::BeginPass();
     for (TMesh* mesh : renderList) mesh->Update();
+    TRenderStateGL::EndPass();
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/TBrush.h"
 #include "engine/TGlobal.h"
 #include "engine/TMesh.h"
+#include "engine/TRenderStateGL.h"
 #include "engine/TSprite.h"
 #include "engine/TSurface.h"
 #include "engine/TTexture.h"
@@ -41,7 +42,9 @@ Material MergeMaterial(const TBrush& e, const TBrush& s, float fadeAlpha) {
     m.blend = e.blend != 0 ? e.blend : s.blend;
     m.fx = e.fx | s.fx;
     m.layers = std::max(e.no_texs, s.no_texs);
-    for (int n = 0; n < 8; ++n) {
+    // Only the layers drawn are read: the slots beyond stay untouched, which keeps the draw of an
+    // untextured mesh off the brushes' texture slots.
+    for (int n = 0; n < std::min(m.layers, TBrush::slotCount); ++n) {
         const bool fromEntity = e.tex[n] != nullptr;
         m.tex[n] = fromEntity ? e.tex[n].get() : s.tex[n].get();
         m.frame[n] = fromEntity ? e.tex_frame : s.tex_frame;
@@ -49,24 +52,22 @@ Material MergeMaterial(const TBrush& e, const TBrush& s, float fadeAlpha) {
     return m;
 }
 
+using State = TRenderStateGL;
+
 void ApplyBlend(const TSurface& surf, int blend) {
-    if (surf.alpha_enable == 1) {
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-    } else {
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-    }
+    const bool blended = surf.alpha_enable == 1;
+    State::Enable(State::capBlend, blended);
+    State::DepthMask(!blended);
     switch (blend) {
         case TBrush::blendDefault:
         case TBrush::blendAlpha:
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            State::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             break;
         case TBrush::blendMultiply:
-            glBlendFunc(GL_DST_COLOR, GL_ZERO);
+            State::BlendFunc(GL_DST_COLOR, GL_ZERO);
             break;
         case TBrush::blendAdd:
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            State::BlendFunc(GL_SRC_ALPHA, GL_ONE);
             break;
         default:
             break;  // the previous draw's blend function stays
@@ -80,52 +81,39 @@ void ApplyEffects(int fx, GLfloat ambient[4]) {
     ambient[1] = fullBright ? 1.0f : TGlobal::ambient_green;
     ambient[2] = fullBright ? 1.0f : TGlobal::ambient_blue;
     ambient[3] = 1.0f;
-    if (fx & TBrush::fxVertexColors)
-        glEnable(GL_COLOR_MATERIAL);
-    else
-        glDisable(GL_COLOR_MATERIAL);
-    glShadeModel(fx & TBrush::fxFlat ? GL_FLAT : GL_SMOOTH);
-    if (fx & TBrush::fxNoFog) glDisable(GL_FOG);
-    if (fx & TBrush::fxNoCulling)
-        glDisable(GL_CULL_FACE);
-    else
-        glEnable(GL_CULL_FACE);
+    State::Enable(State::capColorMaterial, fx & TBrush::fxVertexColors);
+    State::ShadeModel(fx & TBrush::fxFlat ? GL_FLAT : GL_SMOOTH);
+    State::Enable(State::capFog, State::StandingFog() && !(fx & TBrush::fxNoFog));
+    State::Enable(State::capCullFace, !(fx & TBrush::fxNoCulling));
 }
 
 void BindArrays(const TSurface& surf, const TSurface& positions) {
     if (surf.vbo_enabled == 1) {
-        glBindBufferARB(GL_ARRAY_BUFFER, positions.vbo_id[TSurface::vboPositions]);
-        glVertexPointer(3, GL_FLOAT, 0, nullptr);
-        glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER, surf.vbo_id[TSurface::vboTriangles]);
-        glBindBufferARB(GL_ARRAY_BUFFER, surf.vbo_id[TSurface::vboNormals]);
-        glNormalPointer(GL_FLOAT, 0, nullptr);
-        glBindBufferARB(GL_ARRAY_BUFFER, surf.vbo_id[TSurface::vboColors]);
-        glColorPointer(4, GL_FLOAT, 0, nullptr);
+        State::Pointer(State::arrayVertex, positions.vbo_id[TSurface::vboPositions], nullptr);
+        State::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, surf.vbo_id[TSurface::vboTriangles]);
+        State::Pointer(State::arrayNormal, surf.vbo_id[TSurface::vboNormals], nullptr);
+        State::Pointer(State::arrayColor, surf.vbo_id[TSurface::vboColors], nullptr);
         return;
     }
     // A buffer left bound by an earlier draw would turn these pointers into offsets.
-    glBindBufferARB(GL_ARRAY_BUFFER, 0);
-    glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glVertexPointer(3, GL_FLOAT, 0, positions.vert_coords.data());
-    glColorPointer(4, GL_FLOAT, 0, surf.vert_col.data());
-    glNormalPointer(GL_FLOAT, 0, surf.vert_norm.data());
+    State::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    State::Pointer(State::arrayVertex, 0, positions.vert_coords.data());
+    State::Pointer(State::arrayColor, 0, surf.vert_col.data());
+    State::Pointer(State::arrayNormal, 0, surf.vert_norm.data());
 }
 
 void ApplyMaterial(const Material& m) {
     const GLfloat color[4] = {m.red, m.green, m.blue, m.alpha};
     const GLfloat specular[4] = {m.shine, m.shine, m.shine, m.shine};
-    glMaterialfv(GL_FRONT, GL_AMBIENT, color);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, color);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
-    glMaterialf(GL_FRONT, GL_SHININESS, 100);
+    State::Material(GL_AMBIENT, color);
+    State::Material(GL_DIFFUSE, color);
+    State::Material(GL_SPECULAR, specular);
+    State::Shininess(100);
 }
 
 void ApplyTextureFilters(int flags) {
     glEnable(GL_TEXTURE_2D);
-    if (flags & TTexture::flagMasked)
-        glEnable(GL_ALPHA_TEST);
-    else
-        glDisable(GL_ALPHA_TEST);
+    State::Enable(State::capAlphaTest, flags & TTexture::flagMasked);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     flags & TTexture::flagMipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
@@ -200,8 +188,8 @@ void ApplyTextureEnv(int blend) {
 void BindTexCoords(const TSurface& surf, int set) {
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     if (surf.vbo_enabled == 1) {
-        glBindBufferARB(GL_ARRAY_BUFFER,
-                        surf.vbo_id[set == 0 ? TSurface::vboTexCoords0 : TSurface::vboTexCoords1]);
+        State::BindBuffer(GL_ARRAY_BUFFER,
+                          surf.vbo_id[set == 0 ? TSurface::vboTexCoords0 : TSurface::vboTexCoords1]);
         glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
     } else {
         glTexCoordPointer(2, GL_FLOAT, 0,
@@ -210,7 +198,7 @@ void BindTexCoords(const TSurface& surf, int set) {
 }
 
 void ApplyTextureMatrix(const TTexture& tex) {
-    glMatrixMode(GL_TEXTURE);
+    State::MatrixMode(GL_TEXTURE);
     glLoadIdentity();
     if (tex.u_pos != 0 || tex.v_pos != 0) glTranslatef(tex.u_pos, tex.v_pos, 0);
     if (tex.angle != 0) glRotatef(tex.angle, 0, 0, 1);
@@ -232,8 +220,7 @@ void ApplyTextureMatrix(const TTexture& tex) {
 
 void SetUpLayer(const TSurface& surf, int unit, const TTexture& tex, int frame) {
     const GLuint name = tex.gltex[frame];
-    glActiveTextureARB(GL_TEXTURE0 + unit);
-    glClientActiveTextureARB(GL_TEXTURE0 + unit);
+    State::TextureUnit(unit);
     // A cube map's name is no 2D texture: binding it there fails and keeps the unit's last 2D texture
     // bound, whose filters and wrap modes the next step would overwrite.
     glBindTexture(GL_TEXTURE_2D, tex.flags & TTexture::flagCubeMap ? 0 : name);
@@ -251,9 +238,8 @@ bool LayerDrawable(const TTexture* tex, int frame) {
 
 void ResetLayers(int layers) {
     for (int n = 0; n < layers; ++n) {
-        glActiveTextureARB(GL_TEXTURE0 + n);
-        glClientActiveTextureARB(GL_TEXTURE0 + n);
-        glMatrixMode(GL_TEXTURE);
+        State::TextureUnit(n);
+        State::MatrixMode(GL_TEXTURE);
         glLoadIdentity();
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_TEXTURE_CUBE_MAP);
@@ -276,6 +262,16 @@ void RefreshBuffers(TSurface& surf, TSurface* animSurf) {
     if (animSurf && animSurf->vbo_enabled != 0 && animSurf->reset_vbo != 0) animSurf->UpdateVBO();
 }
 
+// Uploads buffers where needed; an upload binds buffers behind the record's back.
+void RefreshBuffersAndRecord(TSurface& surf, TSurface* animSurf) {
+    const bool stale =
+        (surf.vbo_enabled != 0 && (surf.reset_vbo != 0 || surf.vbo_id[TSurface::vboPositions] == 0)) ||
+        (animSurf && animSurf->vbo_enabled != 0 && animSurf->reset_vbo != 0);
+    if (!stale) return;
+    RefreshBuffers(surf, animSurf);
+    State::ForgetBuffers();
+}
+
 // Whether the surface's data can be handed to OpenGL: uploaded buffers, or arrays that cover every
 // vertex its triangles name. Anything else would read past the data.
 bool ReadyToDraw(const TSurface& surf, const TSurface& positions) {
@@ -286,16 +282,17 @@ bool ReadyToDraw(const TSurface& surf, const TSurface& positions) {
     return surf.Drawable() && positions.vert_coords.size() >= 3 * static_cast<std::size_t>(surf.no_verts);
 }
 
-void DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf) {
-    RefreshBuffers(surf, animSurf);
+// Returns whether the surface was drawn.
+bool DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix& world) {
+    RefreshBuffersAndRecord(surf, animSurf);
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
-    if (!ReadyToDraw(surf, positions)) return;
+    if (!ReadyToDraw(surf, positions)) return false;
     const Material m = MergeMaterial(BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
     ApplyBlend(surf, m.blend);
     GLfloat ambient[4];
     ApplyEffects(m.fx, ambient);
     BindArrays(surf, positions);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    State::LightModelAmbient(ambient);
     ApplyMaterial(m);
 
     const int layers = std::min(m.layers, std::clamp(platform::TextureUnits(), 1, 8));
@@ -303,10 +300,8 @@ void DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf) {
         if (LayerDrawable(m.tex[n], m.frame[n])) SetUpLayer(surf, n, *m.tex[n], m.frame[n]);
     }
 
-    glMatrixMode(GL_MODELVIEW);
+    State::MatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    // A sprite is drawn with the matrix its camera pass built.
-    const TMatrix& world = dynamic_cast<const TSprite*>(&mesh) ? mesh.mat_sp : mesh.mat;
     glMultMatrixf(&world.grid[0][0]);
     const GLsizei count = 3 * surf.no_tris;
     if (surf.vbo_enabled == 1) {
@@ -316,38 +311,48 @@ void DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf) {
     }
     glPopMatrix();
     ResetLayers(layers);
+    return true;
 }
+
+// The surfaces of one mesh in drawing order, with their animation surfaces; kept between draws so that a
+// frame allocates nothing.
+struct DrawItem {
+    TSurface* surf;
+    TSurface* anim;
+    std::size_t index;
+};
+std::vector<DrawItem> drawOrder;
 
 }  // namespace
 
 int TMesh::Update() {
-    const bool fogOn = glIsEnabled(GL_FOG);
-    glDisable(GL_ALPHA_TEST);
-    if (order != 0) {
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-    } else {
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-    }
+    // Called on its own, outside a camera pass, the draw assumes nothing of OpenGL either.
+    State::BeginPass();
+    State::Enable(State::capAlphaTest, false);
+    State::Enable(State::capDepthTest, order == 0);
 
-    // Unblended surfaces first; the animation surface at the same position pairs with each surface.
-    struct Pair {
-        TSurface* surf;
-        TSurface* anim;
-    };
-    std::vector<Pair> pairs;
-    pairs.reserve(surf_list->size());
+    // Unblended surfaces first, in list order otherwise; the animation surface at the same position pairs
+    // with each surface.
+    std::vector<DrawItem>& items = drawOrder;
+    items.clear();
     for (std::size_t i = 0; i < surf_list->size(); ++i) {
         TSurface* animSurf = anim != 0 && i < anim_surf_list.size() ? anim_surf_list[i].get() : nullptr;
-        if ((*surf_list)[i]) pairs.push_back({(*surf_list)[i].get(), animSurf});
+        if ((*surf_list)[i]) items.push_back({(*surf_list)[i].get(), animSurf, i});
     }
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const Pair& a, const Pair& b) { return a.surf->Compare(b.surf) < 0; });
+    if (items.size() > 1) {
+        std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+            const int c = a.surf->Compare(b.surf);
+            return c != 0 ? c < 0 : a.index < b.index;
+        });
+    }
 
-    for (const Pair& p : pairs) {
-        DrawSurface(*this, *p.surf, p.anim);
-        if (fogOn) glEnable(GL_FOG);
-    }
+    // A sprite is drawn with the matrix its camera pass built.
+    const TMatrix& world = dynamic_cast<const TSprite*>(this) ? mat_sp : mat;
+    bool drawn = false;
+    for (const DrawItem& item : items) drawn |= DrawSurface(*this, *item.surf, item.anim, world);
+    // Each surface drawn sets depth writes for its blending; a mesh that drew nothing leaves them as its
+    // order asks.
+    if (!drawn) State::DepthMask(order == 0);
+    State::EndPass();
     return 0;
 }
