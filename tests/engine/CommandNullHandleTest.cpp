@@ -35,6 +35,9 @@ struct NullCall {
     std::function<double()> run;  // the result as a number: an object gives 1, none 0; a text its length
 };
 
+// Named in the test's output; its bytes hold a function object and padding.
+void PrintTo(const NullCall& call, std::ostream* out) { *out << call.name; }
+
 double Some(const void* object) { return object ? 1 : 0; }
 double Some(const std::shared_ptr<TBrush>& brush) { return brush ? 1 : 0; }
 double Some(const std::shared_ptr<TTexture>& texture) { return texture ? 1 : 0; }
