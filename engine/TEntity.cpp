@@ -1,7 +1,9 @@
 // TEntity: construction and the transforms in local and world space.
 #include "engine/TEntity.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Degrees.h"
 #include "engine/TBrush.h"
@@ -64,11 +66,28 @@ TEntity::TEntity() : brush(std::make_shared<TBrush>()) { live.insert(this); }
 
 TEntity::~TEntity() { live.erase(this); }
 
+namespace {
+
+// Bits, not values: -0 and 0 have sines of different signs, and a NaN equals nothing.
+void Refresh(float angle, float& turned, TMatrix::Turn& turn) {
+    if (std::bit_cast<std::uint32_t>(angle) == std::bit_cast<std::uint32_t>(turned)) return;
+    turned = angle;
+    turn = {degrees::Cos(angle), degrees::Sin(angle)};
+}
+
+}  // namespace
+
+void TEntity::RotateByLocal(TMatrix& m, float x, float y, float z) {
+    Refresh(rx, turned_[0], turns_[0]);
+    Refresh(ry, turned_[1], turns_[1]);
+    Refresh(rz, turned_[2], turns_[2]);
+    m.RotateScale(turns_[0], turns_[1], turns_[2], x, y, z);
+}
+
 int TEntity::UpdateMat(int loadIdentity) {
     if (loadIdentity == 1) mat.LoadIdentity();
     mat.Translate(px, py, pz);
-    mat.Rotate(rx, ry, rz);
-    mat.Scale(sx, sy, sz);
+    RotateByLocal(mat, sx, sy, sz);
     return 0;
 }
 
@@ -109,7 +128,7 @@ int TEntity::PositionEntity(float x, float y, float z, int global) {
 int TEntity::MoveEntity(float x, float y, float z) {
     TMatrix m;
     m.LoadIdentity();
-    m.Rotate(rx, ry, rz);
+    RotateByLocal(m, 1, 1, 1);
     float dx, dy, dz;
     Carry(m, x, y, -z, dx, dy, dz);
     return Shift(dx, dy, dz);

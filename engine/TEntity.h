@@ -43,6 +43,15 @@ class TEntity {
     float px = 0, py = 0, pz = 0;    // position relative to the parent; pz negated
     float sx = 1, sy = 1, sz = 1;
     float rx = 0, ry = 0, rz = 0;          // rx = -pitch, ry = yaw, rz = roll, relative to the parent
+
+  private:
+    // The angles last turned by and their cosines and sines, worked out again only when an angle's bits
+    // change. Keyed by the values themselves, so whatever code writes rx, ry or rz, the next rebuild turns
+    // by the new angle. Next to the local values, so that a rebuild reads them from the same cache lines.
+    float turned_[3] = {0, 0, 0};  // pitch (rx), yaw (ry), roll (rz)
+    TMatrix::Turn turns_[3];
+
+  public:
     float qw = 0, qx = 0, qy = 0, qz = 0;  // rotation as read from a model; no transform reads it
     std::string name;
     std::string class_name;  // "Pivot", "Mesh", "Camera", "Light", "Sprite", "Bone"
@@ -292,6 +301,8 @@ class TEntity {
     void CopyInto(TEntity* copy, TEntity* newParent) const;
 
   private:
+    // m * R * S(x, y, z) with R of the local angles, through the cached cosines and sines.
+    void RotateByLocal(TMatrix& m, float x, float y, float z);
     // Adds a stored-space step to the position.
     int Shift(float dx, float dy, float dz);
     // True when `ent` is this entity or one of its descendants.

@@ -6,6 +6,11 @@
 // degrees and returns 0.
 class TMatrix {
   public:
+    // An angle's cosine and sine, worked out once to turn by it many times.
+    struct Turn {
+        double cos = 1, sin = 0;
+    };
+
     float grid[4][4];
 
     // NOTE: a new matrix is all zeros, not the identity.
@@ -25,6 +30,8 @@ class TMatrix {
     int Scale(float x, float y, float z);
     // this = this * Ry(yaw) * Rx(pitch) * Rz(roll): a point is rolled, then pitched, then yawed.
     int Rotate(float pitch, float yaw, float roll);
+    // this = this * R * S(x, y, z) with R's turns given: bit for bit Rotate by those angles, then Scale.
+    int RotateScale(const Turn& pitch, const Turn& yaw, const Turn& roll, float x, float y, float z);
     int RotatePitch(float angle);  // this * Rx(angle), right-handed about x
     int RotateYaw(float angle);    // this * Ry(angle), right-handed about y
     int RotateRoll(float angle);   // this * Rz(angle), right-handed about z
