@@ -13,6 +13,7 @@
 
 #include "engine/TGlobal.h"
 #include "engine/TPivot.h"
+#include "tests/support/StepByStepMatrix.h"
 
 namespace {
 
@@ -54,11 +55,7 @@ void FullMatrix(TEntity* e) {
         m.Overwrite(e->parent->mat);
     else
         m.LoadIdentity();
-    m.Translate(e->px, e->py, e->pz);
-    m.RotateYaw(e->ry);
-    m.RotatePitch(e->rx);
-    m.RotateRoll(e->rz);
-    m.Scale(e->sx, e->sy, e->sz);
+    testsupport::ApplyLocalStepByStep(m, *e);
 }
 
 void FullRebuild(TEntity* e) {

@@ -12,6 +12,7 @@
 #include "tests/engine/B3DFiles.h"
 #include "tests/engine/SceneTest.h"
 #include "tests/engine/TextureFixture.h"
+#include "tests/support/StepByStepMatrix.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ TMatrix Fresh(const TEntity* e) {
         m = Fresh(e->parent);
     else
         m.LoadIdentity();
-    m.Translate(e->px, e->py, e->pz);
-    m.RotateYaw(e->ry);
-    m.RotatePitch(e->rx);
-    m.RotateRoll(e->rz);
-    m.Scale(e->sx, e->sy, e->sz);
+    testsupport::ApplyLocalStepByStep(m, *e);
     return m;
 }
 
