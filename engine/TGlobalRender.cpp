@@ -93,7 +93,7 @@ int TGlobal::RenderCamera(TCamera* cam) {
     UpdateSprites(cam, renderList);
     // The meshes share what each leaves set; nothing else sends OpenGL calls until the pass ends.
     TRenderStateGL::BeginPass();
-    for (TMesh* mesh : renderList) mesh->Update();
+    TMesh::UpdateAll(renderList);
     TRenderStateGL::EndPass();
     return 0;
 }

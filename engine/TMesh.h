@@ -63,6 +63,8 @@ class TMesh : public TEntity {
     TMesh* CopyEntity(TEntity* parent) override;
     // Draws the mesh in the current camera pass.
     int Update() override;
+    // Draws the meshes in order, as Update one after another would.
+    static void UpdateAll(const std::vector<TMesh*>& meshes);
     // Frees the subtree; the shared surfaces and collision tree stay for the instances.
     int FreeEntity() override;
     // The sphere about the middle of the bounds as they stand, |cull_radius| grown by the largest world
