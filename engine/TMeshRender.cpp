@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "engine/TBrush.h"
@@ -331,10 +330,11 @@ bool DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix&
     return true;
 }
 
-// One surface of a pass as the draw will send it, gathered before the first draw call: the driver's work
-// between two meshes pushes meshes, surfaces and brushes out of the caches, so the draw of a surface whose
-// buffers are in place and that has no texture layer reads nothing but this record. Any other surface
-// (an upload due, client arrays, textures) is drawn from the mesh as it then stands.
+// One surface of a pass as the draw will send it, gathered while the cull pass has the mesh in the
+// caches: the driver's work between two meshes pushes meshes, surfaces and brushes out of them, so the
+// draw of a surface whose buffers are in place and that has no texture layer reads nothing but this
+// record. Any other surface (an upload due, client arrays, textures) and every sprite (its matrix comes
+// later in the pass) is drawn from the mesh as it then stands.
 struct SurfaceDraw {
     TMesh* mesh;
     TSurface* surf;
@@ -354,12 +354,13 @@ struct MeshDraw {
     bool depth;  // order 0: depth-tested, and depth writes when nothing is drawn
 };
 
-SurfaceDraw RecordSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix& world) {
+SurfaceDraw RecordSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, bool sprite) {
     SurfaceDraw d{};
     d.mesh = &mesh;
     d.surf = &surf;
     d.anim = animSurf;
-    d.world = world;
+    if (sprite) return d;
+    d.world = mesh.mat;
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
     if (surf.vbo_enabled != 1 || UploadDue(surf, animSurf) || !ReadyToDraw(surf, positions)) return d;
     const Material m = MergeMaterial(BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
@@ -380,7 +381,11 @@ SurfaceDraw RecordSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const
 
 // Returns whether the surface was drawn.
 bool DrawRecorded(const SurfaceDraw& d) {
-    if (!d.prepared) return DrawSurface(*d.mesh, *d.surf, d.anim, d.world);
+    if (!d.prepared) {
+        // A sprite is drawn with the matrix its camera pass built.
+        const bool sprite = dynamic_cast<const TSprite*>(d.mesh) != nullptr;
+        return DrawSurface(*d.mesh, *d.surf, d.anim, sprite ? d.mesh->mat_sp : d.mesh->mat);
+    }
     ApplyBlend(d.blended, d.blend);
     GLfloat ambient[4];
     ApplyEffects(d.fx, ambient);
@@ -398,20 +403,36 @@ struct DrawItem {
     std::size_t index;
 };
 
-// The records of the pass being drawn; kept between passes so that a frame allocates nothing.
+// The records of the pass; kept between passes so that a frame allocates nothing.
 std::vector<DrawItem> drawOrder;
 std::vector<SurfaceDraw> surfaceDraws;
 std::vector<MeshDraw> meshDraws;
 
-void RecordMesh(TMesh& mesh) {
+void DrawMesh(const MeshDraw& md) {
+    State::Enable(State::capAlphaTest, false);
+    State::Enable(State::capDepthTest, md.depth);
+    bool drawn = false;
+    for (std::size_t i = md.first; i < md.first + md.count; ++i) drawn |= DrawRecorded(surfaceDraws[i]);
+    // Each surface drawn sets depth writes for its blending; a mesh that drew nothing leaves them as its
+    // order asks.
+    if (!drawn) State::DepthMask(md.depth);
+}
+
+}  // namespace
+
+void TMesh::ClearDraws() {
+    surfaceDraws.clear();
+    meshDraws.clear();
+}
+
+int TMesh::RecordDraw() {
     // Unblended surfaces first, in list order otherwise; the animation surface at the same position pairs
     // with each surface.
     std::vector<DrawItem>& items = drawOrder;
     items.clear();
-    const TMesh::SurfaceList& surfaces = *mesh.surf_list;
-    for (std::size_t i = 0; i < surfaces.size(); ++i) {
-        TSurface* animSurf = mesh.anim != 0 && i < mesh.anim_surf_list.size() ? mesh.anim_surf_list[i].get() : nullptr;
-        if (surfaces[i]) items.push_back({surfaces[i].get(), animSurf, i});
+    for (std::size_t i = 0; i < surf_list->size(); ++i) {
+        TSurface* animSurf = anim != 0 && i < anim_surf_list.size() ? anim_surf_list[i].get() : nullptr;
+        if ((*surf_list)[i]) items.push_back({(*surf_list)[i].get(), animSurf, i});
     }
     if (items.size() > 1) {
         std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -419,41 +440,22 @@ void RecordMesh(TMesh& mesh) {
             return c != 0 ? c < 0 : a.index < b.index;
         });
     }
-    // A sprite is drawn with the matrix its camera pass built.
-    const TMatrix& world = dynamic_cast<const TSprite*>(&mesh) ? mesh.mat_sp : mesh.mat;
-    meshDraws.push_back({surfaceDraws.size(), items.size(), mesh.order == 0});
-    for (const DrawItem& item : items) surfaceDraws.push_back(RecordSurface(mesh, *item.surf, item.anim, world));
+    const bool sprite = dynamic_cast<const TSprite*>(this) != nullptr;
+    meshDraws.push_back({surfaceDraws.size(), items.size(), order == 0});
+    for (const DrawItem& item : items) surfaceDraws.push_back(RecordSurface(*this, *item.surf, item.anim, sprite));
+    return static_cast<int>(meshDraws.size()) - 1;
 }
 
-void DrawRecordedMeshes() {
-    for (const MeshDraw& md : meshDraws) {
-        State::Enable(State::capAlphaTest, false);
-        State::Enable(State::capDepthTest, md.depth);
-        bool drawn = false;
-        for (std::size_t i = md.first; i < md.first + md.count; ++i) drawn |= DrawRecorded(surfaceDraws[i]);
-        // Each surface drawn sets depth writes for its blending; a mesh that drew nothing leaves them as
-        // its order asks.
-        if (!drawn) State::DepthMask(md.depth);
-    }
+void TMesh::DrawRecorded(const std::vector<std::pair<TMesh*, int>>& order) {
+    for (const auto& entry : order) DrawMesh(meshDraws[static_cast<std::size_t>(entry.second)]);
 }
-
-template <class Meshes>
-void DrawMeshes(const Meshes& meshes) {
-    surfaceDraws.clear();
-    meshDraws.clear();
-    for (TMesh* mesh : meshes) RecordMesh(*mesh);
-    // Called on its own, outside a camera pass, the draw assumes nothing of OpenGL either.
-    State::BeginPass();
-    DrawRecordedMeshes();
-    State::EndPass();
-}
-
-}  // namespace
 
 int TMesh::Update() {
-    TMesh* self = this;
-    DrawMeshes(std::initializer_list<TMesh*>{self});
+    ClearDraws();
+    const int record = RecordDraw();
+    // Called on its own, outside a camera pass, the draw assumes nothing of OpenGL either.
+    State::BeginPass();
+    DrawMesh(meshDraws[static_cast<std::size_t>(record)]);
+    State::EndPass();
     return 0;
 }
-
-void TMesh::UpdateAll(const std::vector<TMesh*>& meshes) { DrawMeshes(meshes); }
