@@ -451,11 +451,14 @@ void TMesh::DrawRecorded(const std::vector<std::pair<TMesh*, int>>& order) {
 }
 
 int TMesh::Update() {
-    ClearDraws();
+    // The records of a pass under way stay as they are: this mesh's are dropped after its draw.
+    const std::size_t meshes = meshDraws.size(), surfaces = surfaceDraws.size();
     const int record = RecordDraw();
     // Called on its own, outside a camera pass, the draw assumes nothing of OpenGL either.
     State::BeginPass();
     DrawMesh(meshDraws[static_cast<std::size_t>(record)]);
     State::EndPass();
+    meshDraws.resize(meshes);
+    surfaceDraws.resize(surfaces);
     return 0;
 }
