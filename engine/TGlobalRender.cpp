@@ -80,6 +80,7 @@ int TGlobal::RenderCamera(TCamera* cam) {
 
     std::vector<TMesh*>& renderList = render_list;
     renderList.clear();
+    TMesh::ClearDraws();
     for (TEntity* ent : TEntity::entity_list) {
         auto* mesh = dynamic_cast<TMesh*>(ent);
         if (!mesh || mesh->Hidden() || (mesh->brush && mesh->brush->alpha == 0)) continue;
@@ -87,13 +88,15 @@ int TGlobal::RenderCamera(TCamera* cam) {
         if (cam->EntityInFrustum(mesh) == 0) continue;
         if (mesh->auto_fade == 1) AutoFade(cam, mesh);
         mesh->alpha_order = mesh->Alpha() != 0 ? cam->EntityDistanceSquared(mesh) : 0.0f;
+        mesh->RecordDraw();  // numbered as its place in the list before the sort
         renderList.push_back(mesh);
     }
+    // The sort leaves render_keys in drawing order beside each mesh's place before it: its record.
     SortRenderList(renderList);
     UpdateSprites(cam, renderList);
     // The meshes share what each leaves set; nothing else sends OpenGL calls until the pass ends.
     TRenderStateGL::BeginPass();
-    for (TMesh* mesh : renderList) mesh->Update();
+    TMesh::DrawRecorded(render_keys);
     TRenderStateGL::EndPass();
     return 0;
 }

@@ -191,10 +191,10 @@ int TMesh::Alpha() {
     // Once set, `a` marks this and every later surface of the list.
     int a = brush && NeedsBlending(*brush) ? 1 : 0;
     for (const auto& surface : *surf_list) {
-        surface->alpha_enable = 0;
         if (surface->brush && NeedsBlending(*surface->brush)) a = 1;
         if (fade_alpha != 0) a = 1;
-        if (a == 1) surface->alpha_enable = 1;
+        // Written only on a change: every camera pass asks, and the answer rarely moves.
+        if (surface->alpha_enable != a) surface->alpha_enable = a;
     }
     return a;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/TEntity.h"
@@ -63,6 +64,13 @@ class TMesh : public TEntity {
     TMesh* CopyEntity(TEntity* parent) override;
     // Draws the mesh in the current camera pass.
     int Update() override;
+    // A camera pass draws in two steps: each mesh is recorded while the cull pass has it at hand (the
+    // number returned counts from 0 since ClearDraws), then the records are drawn in the order given by
+    // those numbers, as Update one mesh after another would. Nothing may change the recorded meshes
+    // between the two but a sprite's matrix.
+    static void ClearDraws();
+    int RecordDraw();
+    static void DrawRecorded(const std::vector<std::pair<TMesh*, int>>& order);
     // Frees the subtree; the shared surfaces and collision tree stay for the instances.
     int FreeEntity() override;
     // The sphere about the middle of the bounds as they stand, |cull_radius| grown by the largest world

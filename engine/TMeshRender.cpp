@@ -54,8 +54,7 @@ Material MergeMaterial(const TBrush& e, const TBrush& s, float fadeAlpha) {
 
 using State = TRenderStateGL;
 
-void ApplyBlend(const TSurface& surf, int blend) {
-    const bool blended = surf.alpha_enable == 1;
+void ApplyBlend(bool blended, int blend) {
     State::Enable(State::capBlend, blended);
     State::DepthMask(!blended);
     switch (blend) {
@@ -87,12 +86,27 @@ void ApplyEffects(int fx, GLfloat ambient[4]) {
     State::Enable(State::capCullFace, !(fx & TBrush::fxNoCulling));
 }
 
+// The buffers of a surface drawn from buffer objects: positions (perhaps the animation surface's),
+// triangles, normals and colours.
+struct Buffers {
+    GLuint positions, triangles, normals, colors;
+};
+
+Buffers BuffersOf(const TSurface& surf, const TSurface& positions) {
+    return {positions.vbo_id[TSurface::vboPositions], surf.vbo_id[TSurface::vboTriangles],
+            surf.vbo_id[TSurface::vboNormals], surf.vbo_id[TSurface::vboColors]};
+}
+
+void BindBuffers(const Buffers& b) {
+    State::Pointer(State::arrayVertex, b.positions, nullptr);
+    State::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.triangles);
+    State::Pointer(State::arrayNormal, b.normals, nullptr);
+    State::Pointer(State::arrayColor, b.colors, nullptr);
+}
+
 void BindArrays(const TSurface& surf, const TSurface& positions) {
     if (surf.vbo_enabled == 1) {
-        State::Pointer(State::arrayVertex, positions.vbo_id[TSurface::vboPositions], nullptr);
-        State::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, surf.vbo_id[TSurface::vboTriangles]);
-        State::Pointer(State::arrayNormal, surf.vbo_id[TSurface::vboNormals], nullptr);
-        State::Pointer(State::arrayColor, surf.vbo_id[TSurface::vboColors], nullptr);
+        BindBuffers(BuffersOf(surf, positions));
         return;
     }
     // A buffer left bound by an earlier draw would turn these pointers into offsets.
@@ -102,9 +116,8 @@ void BindArrays(const TSurface& surf, const TSurface& positions) {
     State::Pointer(State::arrayNormal, 0, surf.vert_norm.data());
 }
 
-void ApplyMaterial(const Material& m) {
-    const GLfloat color[4] = {m.red, m.green, m.blue, m.alpha};
-    const GLfloat specular[4] = {m.shine, m.shine, m.shine, m.shine};
+void ApplyMaterial(const GLfloat color[4], GLfloat shine) {
+    const GLfloat specular[4] = {shine, shine, shine, shine};
     State::Material(GL_AMBIENT, color);
     State::Material(GL_DIFFUSE, color);
     State::Material(GL_SPECULAR, specular);
@@ -262,12 +275,15 @@ void RefreshBuffers(TSurface& surf, TSurface* animSurf) {
     if (animSurf && animSurf->vbo_enabled != 0 && animSurf->reset_vbo != 0) animSurf->UpdateVBO();
 }
 
+// Whether the surface still needs a buffer upload before it can be drawn.
+bool UploadDue(const TSurface& surf, const TSurface* animSurf) {
+    return (surf.vbo_enabled != 0 && (surf.reset_vbo != 0 || surf.vbo_id[TSurface::vboPositions] == 0)) ||
+           (animSurf && animSurf->vbo_enabled != 0 && animSurf->reset_vbo != 0);
+}
+
 // Uploads buffers where needed; an upload binds buffers behind the record's back.
 void RefreshBuffersAndRecord(TSurface& surf, TSurface* animSurf) {
-    const bool stale =
-        (surf.vbo_enabled != 0 && (surf.reset_vbo != 0 || surf.vbo_id[TSurface::vboPositions] == 0)) ||
-        (animSurf && animSurf->vbo_enabled != 0 && animSurf->reset_vbo != 0);
-    if (!stale) return;
+    if (!UploadDue(surf, animSurf)) return;
     RefreshBuffers(surf, animSurf);
     State::ForgetBuffers();
 }
@@ -282,55 +298,134 @@ bool ReadyToDraw(const TSurface& surf, const TSurface& positions) {
     return surf.Drawable() && positions.vert_coords.size() >= 3 * static_cast<std::size_t>(surf.no_verts);
 }
 
+// The matrix push, the indexed draw (from the bound element buffer when `indices` is none) and the pop.
+void DrawTriangles(const TMatrix& world, int tris, const void* indices) {
+    State::MatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glMultMatrixf(&world.grid[0][0]);
+    glDrawElements(GL_TRIANGLES, 3 * tris, GL_UNSIGNED_SHORT, indices);
+    glPopMatrix();
+}
+
 // Returns whether the surface was drawn.
 bool DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix& world) {
     RefreshBuffersAndRecord(surf, animSurf);
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
     if (!ReadyToDraw(surf, positions)) return false;
     const Material m = MergeMaterial(BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
-    ApplyBlend(surf, m.blend);
+    ApplyBlend(surf.alpha_enable == 1, m.blend);
     GLfloat ambient[4];
     ApplyEffects(m.fx, ambient);
     BindArrays(surf, positions);
     State::LightModelAmbient(ambient);
-    ApplyMaterial(m);
+    const GLfloat color[4] = {m.red, m.green, m.blue, m.alpha};
+    ApplyMaterial(color, m.shine);
 
     const int layers = std::min(m.layers, std::clamp(platform::TextureUnits(), 1, 8));
     for (int n = 0; n < layers; ++n) {
         if (LayerDrawable(m.tex[n], m.frame[n])) SetUpLayer(surf, n, *m.tex[n], m.frame[n]);
     }
-
-    State::MatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glMultMatrixf(&world.grid[0][0]);
-    const GLsizei count = 3 * surf.no_tris;
-    if (surf.vbo_enabled == 1) {
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
-    } else {
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, surf.tris.data());
-    }
-    glPopMatrix();
+    DrawTriangles(world, surf.no_tris, surf.vbo_enabled == 1 ? nullptr : surf.tris.data());
     ResetLayers(layers);
     return true;
 }
 
-// The surfaces of one mesh in drawing order, with their animation surfaces; kept between draws so that a
-// frame allocates nothing.
+// One surface of a pass as the draw will send it, gathered while the cull pass has the mesh in the
+// caches: the driver's work between two meshes pushes meshes, surfaces and brushes out of them, so the
+// draw of a surface whose buffers are in place and that has no texture layer reads nothing but this
+// record. Any other surface (an upload due, client arrays, textures) and every sprite (its matrix comes
+// later in the pass) is drawn from the mesh as it then stands.
+struct SurfaceDraw {
+    TMesh* mesh;
+    TSurface* surf;
+    TSurface* anim;
+    bool prepared;  // the values below hold the whole draw
+    bool blended;
+    int blend, fx, tris;
+    GLfloat color[4];
+    GLfloat shine;
+    Buffers buffers;
+    TMatrix world;
+};
+
+// A mesh of the pass: its surfaces' records, in drawing order.
+struct MeshDraw {
+    std::size_t first, count;
+    bool depth;  // order 0: depth-tested, and depth writes when nothing is drawn
+};
+
+SurfaceDraw RecordSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, bool sprite) {
+    SurfaceDraw d{};
+    d.mesh = &mesh;
+    d.surf = &surf;
+    d.anim = animSurf;
+    if (sprite) return d;
+    d.world = mesh.mat;
+    const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
+    if (surf.vbo_enabled != 1 || UploadDue(surf, animSurf) || !ReadyToDraw(surf, positions)) return d;
+    const Material m = MergeMaterial(BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
+    if (m.layers > 0) return d;
+    d.prepared = true;
+    d.blended = surf.alpha_enable == 1;
+    d.blend = m.blend;
+    d.fx = m.fx;
+    d.tris = surf.no_tris;
+    d.color[0] = m.red;
+    d.color[1] = m.green;
+    d.color[2] = m.blue;
+    d.color[3] = m.alpha;
+    d.shine = m.shine;
+    d.buffers = BuffersOf(surf, positions);
+    return d;
+}
+
+// Returns whether the surface was drawn.
+bool DrawRecorded(const SurfaceDraw& d) {
+    if (!d.prepared) {
+        // A sprite is drawn with the matrix its camera pass built.
+        const bool sprite = dynamic_cast<const TSprite*>(d.mesh) != nullptr;
+        return DrawSurface(*d.mesh, *d.surf, d.anim, sprite ? d.mesh->mat_sp : d.mesh->mat);
+    }
+    ApplyBlend(d.blended, d.blend);
+    GLfloat ambient[4];
+    ApplyEffects(d.fx, ambient);
+    BindBuffers(d.buffers);
+    State::LightModelAmbient(ambient);
+    ApplyMaterial(d.color, d.shine);
+    DrawTriangles(d.world, d.tris, nullptr);
+    return true;
+}
+
+// The surfaces of one mesh in drawing order, with their animation surfaces.
 struct DrawItem {
     TSurface* surf;
     TSurface* anim;
     std::size_t index;
 };
+
+// The records of the pass; kept between passes so that a frame allocates nothing.
 std::vector<DrawItem> drawOrder;
+std::vector<SurfaceDraw> surfaceDraws;
+std::vector<MeshDraw> meshDraws;
+
+void DrawMesh(const MeshDraw& md) {
+    State::Enable(State::capAlphaTest, false);
+    State::Enable(State::capDepthTest, md.depth);
+    bool drawn = false;
+    for (std::size_t i = md.first; i < md.first + md.count; ++i) drawn |= DrawRecorded(surfaceDraws[i]);
+    // Each surface drawn sets depth writes for its blending; a mesh that drew nothing leaves them as its
+    // order asks.
+    if (!drawn) State::DepthMask(md.depth);
+}
 
 }  // namespace
 
-int TMesh::Update() {
-    // Called on its own, outside a camera pass, the draw assumes nothing of OpenGL either.
-    State::BeginPass();
-    State::Enable(State::capAlphaTest, false);
-    State::Enable(State::capDepthTest, order == 0);
+void TMesh::ClearDraws() {
+    surfaceDraws.clear();
+    meshDraws.clear();
+}
 
+int TMesh::RecordDraw() {
     // Unblended surfaces first, in list order otherwise; the animation surface at the same position pairs
     // with each surface.
     std::vector<DrawItem>& items = drawOrder;
@@ -345,14 +440,25 @@ int TMesh::Update() {
             return c != 0 ? c < 0 : a.index < b.index;
         });
     }
+    const bool sprite = dynamic_cast<const TSprite*>(this) != nullptr;
+    meshDraws.push_back({surfaceDraws.size(), items.size(), order == 0});
+    for (const DrawItem& item : items) surfaceDraws.push_back(RecordSurface(*this, *item.surf, item.anim, sprite));
+    return static_cast<int>(meshDraws.size()) - 1;
+}
 
-    // A sprite is drawn with the matrix its camera pass built.
-    const TMatrix& world = dynamic_cast<const TSprite*>(this) ? mat_sp : mat;
-    bool drawn = false;
-    for (const DrawItem& item : items) drawn |= DrawSurface(*this, *item.surf, item.anim, world);
-    // Each surface drawn sets depth writes for its blending; a mesh that drew nothing leaves them as its
-    // order asks.
-    if (!drawn) State::DepthMask(order == 0);
+void TMesh::DrawRecorded(const std::vector<std::pair<TMesh*, int>>& order) {
+    for (const auto& entry : order) DrawMesh(meshDraws[static_cast<std::size_t>(entry.second)]);
+}
+
+int TMesh::Update() {
+    // The records of a pass under way stay as they are: this mesh's are dropped after its draw.
+    const std::size_t meshes = meshDraws.size(), surfaces = surfaceDraws.size();
+    const int record = RecordDraw();
+    // Called on its own, outside a camera pass, the draw assumes nothing of OpenGL either.
+    State::BeginPass();
+    DrawMesh(meshDraws[static_cast<std::size_t>(record)]);
     State::EndPass();
+    meshDraws.resize(meshes);
+    surfaceDraws.resize(surfaces);
     return 0;
 }
