@@ -307,19 +307,24 @@ void DrawTriangles(const TMatrix& world, int tris, const void* indices) {
     glPopMatrix();
 }
 
+// Blending, effects, the ambient they choose and the material: what every surface draw sets first.
+void ApplySurfaceLook(bool blended, int blend, int fx, const GLfloat color[4], GLfloat shine) {
+    ApplyBlend(blended, blend);
+    GLfloat ambient[4];
+    ApplyEffects(fx, ambient);
+    State::LightModelAmbient(ambient);
+    ApplyMaterial(color, shine);
+}
+
 // Returns whether the surface was drawn.
 bool DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix& world) {
     RefreshBuffersAndRecord(surf, animSurf);
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
     if (!ReadyToDraw(surf, positions)) return false;
     const Material m = MergeMaterial(BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
-    ApplyBlend(surf.alpha_enable == 1, m.blend);
-    GLfloat ambient[4];
-    ApplyEffects(m.fx, ambient);
-    BindArrays(surf, positions);
-    State::LightModelAmbient(ambient);
     const GLfloat color[4] = {m.red, m.green, m.blue, m.alpha};
-    ApplyMaterial(color, m.shine);
+    ApplySurfaceLook(surf.alpha_enable == 1, m.blend, m.fx, color, m.shine);
+    BindArrays(surf, positions);
 
     const int layers = std::min(m.layers, std::clamp(platform::TextureUnits(), 1, 8));
     for (int n = 0; n < layers; ++n) {
@@ -339,6 +344,7 @@ struct SurfaceDraw {
     TMesh* mesh;
     TSurface* surf;
     TSurface* anim;
+    bool sprite;
     bool prepared;  // the values below hold the whole draw
     bool blended;
     int blend, fx, tris;
@@ -359,6 +365,7 @@ SurfaceDraw RecordSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, bool 
     d.mesh = &mesh;
     d.surf = &surf;
     d.anim = animSurf;
+    d.sprite = sprite;
     if (sprite) return d;
     d.world = mesh.mat;
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
@@ -383,15 +390,10 @@ SurfaceDraw RecordSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, bool 
 bool DrawRecorded(const SurfaceDraw& d) {
     if (!d.prepared) {
         // A sprite is drawn with the matrix its camera pass built.
-        const bool sprite = dynamic_cast<const TSprite*>(d.mesh) != nullptr;
-        return DrawSurface(*d.mesh, *d.surf, d.anim, sprite ? d.mesh->mat_sp : d.mesh->mat);
+        return DrawSurface(*d.mesh, *d.surf, d.anim, d.sprite ? d.mesh->mat_sp : d.mesh->mat);
     }
-    ApplyBlend(d.blended, d.blend);
-    GLfloat ambient[4];
-    ApplyEffects(d.fx, ambient);
+    ApplySurfaceLook(d.blended, d.blend, d.fx, d.color, d.shine);
     BindBuffers(d.buffers);
-    State::LightModelAmbient(ambient);
-    ApplyMaterial(d.color, d.shine);
     DrawTriangles(d.world, d.tris, nullptr);
     return true;
 }

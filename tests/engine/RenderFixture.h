@@ -12,6 +12,7 @@
 #include "engine/TCamera.h"
 #include "engine/TLight.h"
 #include "engine/TMesh.h"
+#include "engine/TPivot.h"
 #include "engine/TSurface.h"
 #include "engine/commands/BrushCommands.h"
 #include "engine/commands/CameraCommands.h"
@@ -77,6 +78,21 @@ class RenderScene : public EngineWindow {
         EntityColor(cube, static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
         EntityFX(cube, TBrush::fxFullBright);
         return cube;
+    }
+
+    // Two cameras side by side, each with the left or right half of the window and 100 units from the
+    // other, each over its own full-bright cube of the colour given; the cubes come left first.
+    std::array<TMesh*, 2> TwoCamerasSideBySide(int r, int g, int b) {
+        std::array<TMesh*, 2> cubes{};
+        for (int side = 0; side < 2; ++side) {
+            TCamera* cam = CameraAt(5);
+            CameraViewport(cam, side * 400, 0, 400, 600);
+            TPivot* place = CreatePivot(nullptr);
+            PositionEntity(place, side * 100.0f, 0, 0, 0);
+            EntityParent(cam, place, 0);
+            cubes[side] = FlatCube(side * 100.0f, 0, 0, r, g, b);
+        }
+        return cubes;
     }
 
     // A full-bright quad facing a camera at distance 5, from x, y = -2 to 2 (80 pixels a unit: screen

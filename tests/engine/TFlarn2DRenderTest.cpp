@@ -1,5 +1,4 @@
 // The switch between 3D and 2D drawing, and accumulation-buffer anti-aliasing, through real pixels.
-#include "engine/TPivot.h"
 #include "platform/Draw2D.h"
 #include "platform/Window.h"
 #include "tests/engine/RenderFixture.h"
@@ -113,14 +112,7 @@ TEST_F(AntiAliasing, FourSamplesGiveAnEdgeIntermediateColours) {
 TEST_F(AntiAliasing, EveryPassDrawsEveryCameraAndThePassesAverage) {
     if (!platform::HasAccumBuffer()) GTEST_SKIP() << "the context has no accumulation buffer";
     AntiAlias(4);
-    for (int side = 0; side < 2; ++side) {
-        TCamera* cam = CameraAt(5);
-        CameraViewport(cam, side * 400, 0, 400, 600);
-        TPivot* place = CreatePivot(nullptr);
-        PositionEntity(place, side * 100.0f, 0, 0, 0);
-        EntityParent(cam, place, 0);
-        FlatCube(side * 100.0f, 0, 0, 128, 128, 128);
-    }
+    TwoCamerasSideBySide(128, 128, 128);
     Frame();
     EXPECT_TRUE(Near(At(200, 300), Rgb{128, 128, 128}));
     EXPECT_TRUE(Near(At(600, 300), Rgb{128, 128, 128}));

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/TPivot.h"
 #include "platform/Draw2D.h"
 #include "platform/Window.h"
 #include "tests/engine/RenderFixture.h"
@@ -38,15 +37,7 @@ class RenderAcrossSwitch : public RenderScene {
 TEST_F(RenderAcrossSwitch, AntiAliasingSmoothsEveryCamerasView) {
     if (!platform::HasAccumBuffer()) GTEST_SKIP() << "the context has no accumulation buffer";
     AntiAlias(4);
-    for (int side = 0; side < 2; ++side) {
-        TCamera* cam = CameraAt(5);
-        CameraViewport(cam, side * 400, 0, 400, 600);
-        TPivot* place = CreatePivot(nullptr);
-        PositionEntity(place, side * 100.0f, 0, 0, 0);
-        EntityParent(cam, place, 0);
-        TMesh* cube = FlatCube(side * 100.0f, 0, 0, 255, 0, 0);
-        RotateEntity(cube, 0, 0, 20, 0);
-    }
+    for (TMesh* cube : TwoCamerasSideBySide(255, 0, 0)) RotateEntity(cube, 0, 0, 20, 0);
     Frame();
     EXPECT_GE(IntermediateRed(50, 100, 300, 400), 20) << "left view";
     EXPECT_GE(IntermediateRed(450, 100, 300, 400), 20) << "right view";
