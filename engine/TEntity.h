@@ -107,6 +107,8 @@ class TEntity {
     // object is deleted later, at the next free or ClearWorld, so the override may still use it. A freed
     // entity must not be used by anyone else again.
     virtual int FreeEntity();
+    // The entity as a mesh, or none: the camera pass asks of every entity, faster than a cast.
+    virtual class TMesh* AsMesh() { return nullptr; }
 
     // Transforms. A setter's `global` means world space only when it is exactly 1.
     int PositionEntity(float x, float y, float z, int global);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CameraPassReadAhead.h"
 #include "engine/TAnimation.h"
 #include "engine/TBrush.h"
 #include "engine/TCamera.h"
@@ -81,8 +82,10 @@ int TGlobal::RenderCamera(TCamera* cam) {
     std::vector<TMesh*>& renderList = render_list;
     renderList.clear();
     TMesh::ClearDraws();
+    CameraPassReadAhead readAhead(TEntity::entity_list);
     for (TEntity* ent : TEntity::entity_list) {
-        auto* mesh = dynamic_cast<TMesh*>(ent);
+        readAhead.Step();
+        TMesh* mesh = ent->AsMesh();
         if (!mesh || mesh->Hidden() || (mesh->brush && mesh->brush->alpha == 0)) continue;
         mesh->GetBounds();
         if (cam->EntityInFrustum(mesh) == 0) continue;

@@ -38,6 +38,9 @@ class TMesh : public TEntity {
     SurfaceList md2_surfaces;
 
     TMesh();
+    TMesh* AsMesh() override { return this; }
+    // A sprite faces its camera and is drawn with the matrix that camera's pass builds.
+    virtual bool IsSprite() const { return false; }
     ~TMesh() override;
 
     // A new empty mesh under the parent (none: a root), class "Mesh".

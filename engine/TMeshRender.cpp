@@ -9,7 +9,6 @@
 #include "engine/TGlobal.h"
 #include "engine/TMesh.h"
 #include "engine/TRenderStateGL.h"
-#include "engine/TSprite.h"
 #include "engine/TSurface.h"
 #include "engine/TTexture.h"
 #include "platform/Window.h"
@@ -442,14 +441,26 @@ int TMesh::RecordDraw() {
             return c != 0 ? c < 0 : a.index < b.index;
         });
     }
-    const bool sprite = dynamic_cast<const TSprite*>(this) != nullptr;
+    const bool sprite = IsSprite();
     meshDraws.push_back({surfaceDraws.size(), items.size(), order == 0});
     for (const DrawItem& item : items) surfaceDraws.push_back(RecordSurface(*this, *item.surf, item.anim, sprite));
     return static_cast<int>(meshDraws.size()) - 1;
 }
 
 void TMesh::DrawRecorded(const std::vector<std::pair<TMesh*, int>>& order) {
-    for (const auto& entry : order) DrawMesh(meshDraws[static_cast<std::size_t>(entry.second)]);
+    // The driver's work between two draws pushes the next records out of the cache: each draw asks
+    // for the records of the mesh two places on.
+    constexpr std::size_t lead = 2;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + lead < order.size()) {
+            const MeshDraw& next = meshDraws[static_cast<std::size_t>(order[k + lead].second)];
+            if (next.count > 0) {
+                const char* bytes = reinterpret_cast<const char*>(&surfaceDraws[next.first]);
+                for (std::size_t at = 0; at < sizeof(SurfaceDraw); at += 64) __builtin_prefetch(bytes + at);
+            }
+        }
+        DrawMesh(meshDraws[static_cast<std::size_t>(order[k].second)]);
+    }
 }
 
 int TMesh::Update() {

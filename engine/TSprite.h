@@ -21,6 +21,8 @@ class TSprite : public TMesh {
     float handle_y = 0;
     int view_mode = viewFacing;
 
+    bool IsSprite() const override { return true; }
+
     // A copy sharing this sprite's surfaces, with its own brush copy and the sprite settings.
     TSprite* CopyEntity(TEntity* parent) override;
 
