@@ -262,28 +262,27 @@ void ResetLayers(int layers) {
     }
 }
 
-void RefreshBuffers(TSurface& surf, TSurface* animSurf) {
-    if (surf.vbo_enabled != 0) {
-        if (surf.reset_vbo != 0) {
-            surf.UpdateVBO();
-        } else if (surf.vbo_id[TSurface::vboPositions] == 0) {
-            surf.reset_vbo = -1;
-            surf.UpdateVBO();
-        }
-    }
-    if (animSurf && animSurf->vbo_enabled != 0 && animSurf->reset_vbo != 0) animSurf->UpdateVBO();
+// Whether a surface's own buffers, or its animation surface's, need an upload before a draw.
+bool OwnUploadDue(const TSurface& surf) {
+    return surf.vbo_enabled != 0 && (surf.reset_vbo != 0 || surf.vbo_id[TSurface::vboPositions] == 0);
 }
 
-// Whether the surface still needs a buffer upload before it can be drawn.
+bool AnimUploadDue(const TSurface* animSurf) {
+    return animSurf && animSurf->vbo_enabled != 0 && animSurf->reset_vbo != 0;
+}
+
 bool UploadDue(const TSurface& surf, const TSurface* animSurf) {
-    return (surf.vbo_enabled != 0 && (surf.reset_vbo != 0 || surf.vbo_id[TSurface::vboPositions] == 0)) ||
-           (animSurf && animSurf->vbo_enabled != 0 && animSurf->reset_vbo != 0);
+    return OwnUploadDue(surf) || AnimUploadDue(animSurf);
 }
 
 // Uploads buffers where needed; an upload binds buffers behind the record's back.
-void RefreshBuffersAndRecord(TSurface& surf, TSurface* animSurf) {
+void RefreshBuffers(TSurface& surf, TSurface* animSurf) {
     if (!UploadDue(surf, animSurf)) return;
-    RefreshBuffers(surf, animSurf);
+    if (OwnUploadDue(surf)) {
+        if (surf.reset_vbo == 0) surf.reset_vbo = -1;  // never uploaded: every buffer
+        surf.UpdateVBO();
+    }
+    if (AnimUploadDue(animSurf)) animSurf->UpdateVBO();
     State::ForgetBuffers();
 }
 
@@ -317,7 +316,7 @@ void ApplySurfaceLook(bool blended, int blend, int fx, const GLfloat color[4], G
 
 // Returns whether the surface was drawn.
 bool DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix& world) {
-    RefreshBuffersAndRecord(surf, animSurf);
+    RefreshBuffers(surf, animSurf);
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
     if (!ReadyToDraw(surf, positions)) return false;
     const Material m = MergeMaterial(BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
@@ -386,7 +385,7 @@ SurfaceDraw RecordSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, bool 
 }
 
 // Returns whether the surface was drawn.
-bool DrawRecorded(const SurfaceDraw& d) {
+bool DrawSurfaceRecord(const SurfaceDraw& d) {
     if (!d.prepared) {
         // A sprite is drawn with the matrix its camera pass built.
         return DrawSurface(*d.mesh, *d.surf, d.anim, d.sprite ? d.mesh->mat_sp : d.mesh->mat);
@@ -413,7 +412,7 @@ void DrawMesh(const MeshDraw& md) {
     State::Enable(State::capAlphaTest, false);
     State::Enable(State::capDepthTest, md.depth);
     bool drawn = false;
-    for (std::size_t i = md.first; i < md.first + md.count; ++i) drawn |= DrawRecorded(surfaceDraws[i]);
+    for (std::size_t i = md.first; i < md.first + md.count; ++i) drawn |= DrawSurfaceRecord(surfaceDraws[i]);
     // Each surface drawn sets depth writes for its blending; a mesh that drew nothing leaves them as its
     // order asks.
     if (!drawn) State::DepthMask(md.depth);
