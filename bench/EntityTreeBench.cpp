@@ -1,10 +1,10 @@
 // Keeping world matrices current in a scene of 10,000 entities, five levels deep.
 //
 // MoveTheRoot and TurnEveryLeaf time the engine's own setters. The "Against" runs alternate, inside each
-// iteration, the engine's setter with the full rebuild every entity had before its turns were kept: the
-// same change, then every matrix it touches worked out again from the local values, sines and cosines
-// included. The counter "ratio" is full rebuild time / engine time; each run also checks, after its last
-// iteration, that the engine's matrices are bit for bit those of the full rebuild.
+// iteration, the engine's setter with a full rebuild that keeps nothing: the same change, then every
+// matrix it touches worked out again from the local values, sines and cosines included. The counter "ratio"
+// is full rebuild time / engine time; each run also checks, after its last iteration, that the engine's
+// matrices are bit for bit those of the full rebuild.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,7 +13,7 @@
 
 #include "engine/TGlobal.h"
 #include "engine/TPivot.h"
-#include "tests/support/StepByStepMatrix.h"
+#include "tests/support/FreshLocalMatrix.h"
 
 namespace {
 
@@ -49,14 +49,7 @@ struct Scene {
 };
 
 // The world matrix from the parent's and the local values, every turn worked out from its angle.
-void FullMatrix(TEntity* e) {
-    TMatrix& m = e->mat;
-    if (e->parent)
-        m.Overwrite(e->parent->mat);
-    else
-        m.LoadIdentity();
-    testsupport::ApplyLocalStepByStep(m, *e);
-}
+void FullMatrix(TEntity* e) { e->mat = testsupport::FreshWorld(e->parent ? &e->parent->mat : nullptr, *e); }
 
 void FullRebuild(TEntity* e) {
     FullMatrix(e);
@@ -74,7 +67,9 @@ bool SameAsFullRebuild(const Scene& scene) {
     return true;
 }
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 void Report(benchmark::State& state, const Scene& scene, double engine, double full) {
     state.counters["engine_us"] = engine * 1e6 / static_cast<double>(state.iterations());

@@ -69,44 +69,51 @@ TEntity::~TEntity() { live.erase(this); }
 namespace {
 
 // Bits, not values: -0 and 0 have sines of different signs, and a NaN equals nothing.
-void Refresh(float angle, float& turned, TMatrix::Turn& turn) {
-    if (std::bit_cast<std::uint32_t>(angle) == std::bit_cast<std::uint32_t>(turned)) return;
-    turned = angle;
-    turn = {degrees::Cos(angle), degrees::Sin(angle)};
-}
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 }  // namespace
 
-void TEntity::RotateByLocal(TMatrix& m, float x, float y, float z) {
-    Refresh(rx, turned_[0], turns_[0]);
-    Refresh(ry, turned_[1], turns_[1]);
-    Refresh(rz, turned_[2], turns_[2]);
-    m.RotateScale(turns_[0], turns_[1], turns_[2], x, y, z);
+const TMatrix& TEntity::LocalMatrix() {
+    // One value at a time: a setter has just stored one of them, and a load spanning that store would
+    // wait for it to reach the cache.
+    const std::array<float, 9>& was = local_of_;
+    if (has_local_ && SameBits(px, was[0]) && SameBits(py, was[1]) && SameBits(pz, was[2]) &&
+        SameBits(sx, was[3]) && SameBits(sy, was[4]) && SameBits(sz, was[5]) && SameBits(rx, was[6]) &&
+        SameBits(ry, was[7]) && SameBits(rz, was[8]))
+        return local_;
+    const auto turn = [&](int i, float angle) {
+        if (!has_local_ || !SameBits(angle, was[6 + i])) turns_[i] = TMatrix::Turn::Of(angle);
+    };
+    turn(0, rx);
+    turn(1, ry);
+    turn(2, rz);
+    local_.LoadLocal(px, py, pz, turns_[0], turns_[1], turns_[2], sx, sy, sz);
+    local_of_ = {px, py, pz, sx, sy, sz, rx, ry, rz};
+    has_local_ = true;
+    return local_;
 }
 
 int TEntity::UpdateMat(int loadIdentity) {
-    if (loadIdentity == 1) mat.LoadIdentity();
-    mat.Translate(px, py, pz);
-    RotateByLocal(mat, sx, sy, sz);
+    if (loadIdentity == 1)
+        mat = LocalMatrix();
+    else
+        mat.Multiply(LocalMatrix());
     return 0;
 }
 
 int TEntity::UpdateChildren(TEntity* ent) {
     for (TEntity* child : ent->child_list) {
-        child->mat.Overwrite(ent->mat);
-        child->UpdateMat(0);
-        UpdateChildren(child);
+        child->mat.SetProduct(ent->mat, child->LocalMatrix());
+        if (!child->child_list.empty()) UpdateChildren(child);
     }
     return 0;
 }
 
 void TEntity::RebuildMatrices() {
-    if (parent) {
-        mat.Overwrite(parent->mat);
-        UpdateMat(0);
-    } else {
-        UpdateMat(1);
-    }
+    if (parent)
+        mat.SetProduct(parent->mat, LocalMatrix());
+    else
+        mat = LocalMatrix();
     if (!child_list.empty()) UpdateChildren(this);
 }
 
@@ -126,9 +133,10 @@ int TEntity::PositionEntity(float x, float y, float z, int global) {
 }
 
 int TEntity::MoveEntity(float x, float y, float z) {
+    // Along the entity's own axes: its local turns without position and scale.
+    LocalMatrix();
     TMatrix m;
-    m.LoadIdentity();
-    RotateByLocal(m, 1, 1, 1);
+    m.LoadLocal(0, 0, 0, turns_[0], turns_[1], turns_[2], 1, 1, 1);
     float dx, dy, dz;
     Carry(m, x, y, -z, dx, dy, dz);
     return Shift(dx, dy, dz);

@@ -11,6 +11,7 @@
 // operation that changes a local value rebuilds `mat` (parent's `mat` * T * R * S) and the matrices of
 // all descendants before it returns, so world positions and matrices can be read directly.
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <list>
@@ -42,14 +43,17 @@ class TEntity {
     TMatrix mat;                     // world matrix; all zeros until the creating operation sets it
     float px = 0, py = 0, pz = 0;    // position relative to the parent; pz negated
     float sx = 1, sy = 1, sz = 1;
-    float rx = 0, ry = 0, rz = 0;          // rx = -pitch, ry = yaw, rz = roll, relative to the parent
+    float rx = 0, ry = 0, rz = 0;  // rx = -pitch, ry = yaw, rz = roll, relative to the parent
 
   private:
-    // The angles last turned by and their cosines and sines, worked out again only when an angle's bits
-    // change. Keyed by the values themselves, so whatever code writes rx, ry or rz, the next rebuild turns
-    // by the new angle. Next to the local values, so that a rebuild reads them from the same cache lines.
-    float turned_[3] = {0, 0, 0};  // pitch (rx), yaw (ry), roll (rz)
-    TMatrix::Turn turns_[3];
+    // The local transform T * R * S, the local values it was built from and the cosines and sines of its
+    // angles: built again only when a value's bits change, and a turn only when its angle's do. Keyed by
+    // the values themselves, so whatever code writes px..rz, the next rebuild uses them. Next to the
+    // local values, so that a rebuild reads them from the same cache lines.
+    bool has_local_ = false;
+    std::array<float, 9> local_of_{};  // px, py, pz, sx, sy, sz, rx, ry, rz
+    TMatrix::Turn turns_[3];           // pitch (rx), yaw (ry), roll (rz)
+    TMatrix local_;
 
   public:
     float qw = 0, qx = 0, qy = 0, qz = 0;  // rotation as read from a model; no transform reads it
@@ -303,8 +307,8 @@ class TEntity {
     void CopyInto(TEntity* copy, TEntity* newParent) const;
 
   private:
-    // m * R * S(x, y, z) with R of the local angles, through the cached cosines and sines.
-    void RotateByLocal(TMatrix& m, float x, float y, float z);
+    // The local transform, built again first if a local value changed since it was last built.
+    const TMatrix& LocalMatrix();
     // Adds a stored-space step to the position.
     int Shift(float dx, float dy, float dz);
     // True when `ent` is this entity or one of its descendants.

@@ -28,14 +28,10 @@ TMatrix TMatrix::Inverse() const {
 }
 
 int TMatrix::Multiply(const TMatrix& other) {
-    // Read everything before storing anything, so that a matrix may be multiplied by itself.
-    float product[4][3];
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 3; ++r)
-            product[c][r] = grid[0][r] * other.grid[c][0] + grid[1][r] * other.grid[c][1] +
-                            grid[2][r] * other.grid[c][2] + grid[3][r] * other.grid[c][3];
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 3; ++r) grid[c][r] = product[c][r];
+    float row3[4];
+    for (int c = 0; c < 4; ++c) row3[c] = grid[c][3];
+    SetProduct(*this, other);
+    for (int c = 0; c < 4; ++c) grid[c][3] = row3[c];
     return 0;
 }
 
@@ -61,29 +57,9 @@ void TMatrix::TurnColumns(int a, int b, double c, double s) {
 }
 
 int TMatrix::Rotate(float pitch, float yaw, float roll) {
-    const Turn p{degrees::Cos(pitch), degrees::Sin(pitch)};
-    const Turn y{degrees::Cos(yaw), degrees::Sin(yaw)};
-    const Turn r{degrees::Cos(roll), degrees::Sin(roll)};
-    // A factor of 1 leaves every float as it is.
-    return RotateScale(p, y, r, 1, 1, 1);
-}
-
-int TMatrix::RotateScale(const Turn& pitch, const Turn& yaw, const Turn& roll, float x, float y, float z) {
-    // The turns of RotateYaw, RotatePitch and RotateRoll and the products of Scale, row by row (each mixes
-    // columns, never rows), rounded to float where those store: the same bits with no trips through grid.
-    const double yawSin = -yaw.sin;
-    for (int r = 0; r < 3; ++r) {
-        const double c0 = grid[0][r], c1 = grid[1][r], c2 = grid[2][r];
-        const double yawed0 = static_cast<float>(yaw.cos * c0 + yawSin * c2);
-        const double yawed2 = static_cast<float>(yaw.cos * c2 - yawSin * c0);
-        const double pitched1 = static_cast<float>(pitch.cos * c1 + pitch.sin * yawed2);
-        const float pitched2 = static_cast<float>(pitch.cos * yawed2 - pitch.sin * c1);
-        const float rolled0 = static_cast<float>(roll.cos * yawed0 + roll.sin * pitched1);
-        const float rolled1 = static_cast<float>(roll.cos * pitched1 - roll.sin * yawed0);
-        grid[0][r] = rolled0 * x;
-        grid[1][r] = rolled1 * y;
-        grid[2][r] = pitched2 * z;
-    }
+    RotateYaw(yaw);
+    RotatePitch(pitch);
+    RotateRoll(roll);
     return 0;
 }
 

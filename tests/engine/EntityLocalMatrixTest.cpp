@@ -1,5 +1,6 @@
 // World matrices stay those of the local values, bit for bit, however the local values were written: the
-// engine keeps each entity's turns between rebuilds, and a kept turn that outlived its angle shows here.
+// engine keeps each entity's local matrix and turns between rebuilds, and one that outlived its values
+// shows here.
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -7,25 +8,21 @@
 #include <vector>
 
 #include "engine/TMesh.h"
-#include "engine/commands/MeshCommands.h"
 #include "engine/TPivot.h"
+#include "engine/commands/MeshCommands.h"
 #include "tests/engine/B3DFiles.h"
 #include "tests/engine/SceneTest.h"
 #include "tests/engine/TextureFixture.h"
-#include "tests/support/StepByStepMatrix.h"
+#include "tests/support/FreshLocalMatrix.h"
 
 namespace {
 
 // The world matrix worked out afresh from the local values of the entity and its ancestors, each angle's
 // turn computed from the angle itself.
 TMatrix Fresh(const TEntity* e) {
-    TMatrix m;
-    if (e->parent)
-        m = Fresh(e->parent);
-    else
-        m.LoadIdentity();
-    testsupport::ApplyLocalStepByStep(m, *e);
-    return m;
+    if (!e->parent) return testsupport::FreshWorld(nullptr, *e);
+    const TMatrix parent = Fresh(e->parent);
+    return testsupport::FreshWorld(&parent, *e);
 }
 
 // Every grid value of the entity's world matrix has the bits of the fresh one.
@@ -35,8 +32,8 @@ void ExpectFresh(const TEntity* e, const std::string& what) {
         for (int j = 0; j < 4; ++j)
             EXPECT_EQ(std::bit_cast<std::uint32_t>(e->mat.grid[i][j]),
                       std::bit_cast<std::uint32_t>(fresh.grid[i][j]))
-                << what << ": " << e->EntityName() << " grid[" << i << "][" << j << "] is " << e->mat.grid[i][j]
-                << ", fresh " << fresh.grid[i][j];
+                << what << ": " << e->EntityName() << " grid[" << i << "][" << j << "] is "
+                << e->mat.grid[i][j] << ", fresh " << fresh.grid[i][j];
 }
 
 void ExpectSubtreeFresh(const TEntity* e, const std::string& what) {

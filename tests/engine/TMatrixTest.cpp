@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/engine/MatrixExpect.h"
@@ -79,6 +80,26 @@ TEST(TMatrix, MultiplyKeepsTheReceiversBottomRow) {
     ExpectGrid(a, FromRows({{{5, 4, 4, 4}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 5, 0, 2}}}), 0.0f);
 }
 
+TEST(TMatrix, SetProductIsTheWholeProductAndMayReadItself) {
+    TMatrix m;
+    EXPECT_EQ(m.SetProduct(FromRows(affineA), FromRows(affineB)), 0);
+    ExpectGrid(m, FromRows(Product(affineA, affineB)), 0.0f);
+    // Unlike Multiply, row 3 is the product's too.
+    const Rows projective = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 1, 0}}};
+    m.SetProduct(FromRows(projective), FromRows(affineA));
+    ExpectGrid(m, FromRows(Product(projective, affineA)), 0.0f);
+    // Either factor may be the receiver.
+    m = FromRows(affineA);
+    m.SetProduct(m, FromRows(affineB));
+    ExpectGrid(m, FromRows(Product(affineA, affineB)), 0.0f);
+    m = FromRows(affineB);
+    m.SetProduct(FromRows(affineA), m);
+    ExpectGrid(m, FromRows(Product(affineA, affineB)), 0.0f);
+    m = FromRows(affineA);
+    m.SetProduct(m, m);
+    ExpectGrid(m, FromRows(Product(affineA, affineA)), 0.0f);
+}
+
 TEST(TMatrix, TranslateMovesThroughTheCurrentAxes) {
     TMatrix m = Identity();
     m.Scale(2, 3, 4);
@@ -125,15 +146,38 @@ INSTANTIATE_TEST_SUITE_P(
                     TurnCase{"NegativePitch", -90, 0, 0, {0, 0, 1}, {0, 1, 0}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(TMatrix, RotateIsYawThenPitchThenRollSteps) {
-    TMatrix combined = Identity();
-    combined.Translate(1, 2, 3);
-    TMatrix steps = combined;
-    combined.Rotate(30, 50, 70);
-    steps.RotateYaw(50);
-    steps.RotatePitch(30);
-    steps.RotateRoll(70);
-    ExpectGrid(combined, steps, 1e-6f);
+TEST(TMatrix, LoadLocalIsTranslateThenYawPitchRollThenScale) {
+    struct Case {
+        float x, y, z, pitch, yaw, roll, sx, sy, sz;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, 0, 1, 1, 1},
+        {1, 2, 3, 30, 50, 70, 1, 1, 1},
+        {-4, 0.5f, 9, -10, 200, -135, 2, 0.5f, 3},
+        {0, 0, 0, 90, 90, 90, 1, 1, 1},
+        {7, 7, 7, 180, -90, 45, -1, 1, 0},
+        {0, 0, 0, 725, -1080.5f, 3600, 1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        TMatrix steps = Identity();
+        steps.Translate(c.x, c.y, c.z);
+        steps.RotateYaw(c.yaw);
+        steps.RotatePitch(c.pitch);
+        steps.RotateRoll(c.roll);
+        steps.Scale(c.sx, c.sy, c.sz);
+        TMatrix local;
+        EXPECT_EQ(local.LoadLocal(c.x, c.y, c.z, TMatrix::Turn::Of(c.pitch), TMatrix::Turn::Of(c.yaw),
+                                  TMatrix::Turn::Of(c.roll), c.sx, c.sy, c.sz),
+                  0);
+        SCOPED_TRACE(::testing::Message() << "turned " << c.pitch << ", " << c.yaw << ", " << c.roll);
+        // Float radians hold a large angle's fraction of a turn as well as a float holds the angle: the
+        // tolerance grows with the largest angle as the angle's own precision does.
+        const float largest = std::max({std::fabs(c.pitch), std::fabs(c.yaw), std::fabs(c.roll), 360.0f});
+        ExpectGrid(local, steps, 1e-6f * largest / 360);
+        // Whatever the receiver held before, row 3 is the affine one.
+        for (int col = 0; col < 3; ++col) EXPECT_EQ(local.grid[col][3], 0.0f);
+        EXPECT_EQ(local.grid[3][3], 1.0f);
+    }
 }
 
 TEST(TMatrix, SingleAxisRotationsMatchTheirMatrices) {
