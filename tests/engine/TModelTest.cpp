@@ -2,7 +2,10 @@
 // textures and node trees, tag peeking, surface splitting, trimming, the folder switch, the fatal
 // errors, and files that break the reader's rules.
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/TAnimationKeys.h"
 #include "engine/TBone.h"
@@ -296,8 +299,35 @@ TEST_F(ModelFile, AHeaderAloneMakesNothingAndVersionsBelow100AreRead) {
 
 using ModelFileDeathTest = ModelFile;
 
+namespace {
+
+// The temporary folder of every process started while it lives, and of their children: the test's own.
+class TemporaryFolderInside {
+  public:
+    explicit TemporaryFolderInside(const fs::path& folder) {
+        if (const char* was = std::getenv("TMPDIR")) previous_ = was;
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TemporaryFolderInside() {
+        if (previous_)
+            setenv("TMPDIR", previous_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+    TemporaryFolderInside(const TemporaryFolderInside&) = delete;
+    TemporaryFolderInside& operator=(const TemporaryFolderInside&) = delete;
+
+  private:
+    std::optional<std::string> previous_;
+};
+
+}  // namespace
+
 TEST_F(ModelFileDeathTest, BrokenHeadersAndMissingFilesAreFatal) {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
+    // Each death test's child runs this test afresh in a folder of its own, which the fatal error leaves
+    // behind: the children make theirs inside this test's folder, which goes when the test ends.
+    const TemporaryFolderInside inside(folder->Path());
     Save("v100.b3d", File([](b3d::B3DWriter&) {}, 100));
     auto wrongTag = File([](b3d::B3DWriter&) {}, 100);
     wrongTag[0] = 'X';
