@@ -200,12 +200,17 @@ int TMesh::Alpha() {
 }
 
 int TMesh::BoundingSphereNew(float& x, float& y, float& z, float& radius) {
-    // The middle of the bounds as they stand, carried into the world.
-    TFormPoint(min_x + (max_x - min_x) / 2, min_y + (max_y - min_y) / 2, min_z + (max_z - min_z) / 2, this,
-               nullptr);
-    x = tformed_x;
-    y = tformed_y;
-    z = tformed_z;
+    // The middle of the bounds as they stand, carried into the world by the world matrix (stored z is
+    // negated): the sums of a point's TFormPoint, without its scratch matrix or its stored result, which
+    // a render pass would otherwise overwrite under the caller.
+    const float mx = min_x + (max_x - min_x) / 2, my = min_y + (max_y - min_y) / 2,
+                mz = -(min_z + (max_z - min_z) / 2);
+    const auto& g = mat.grid;
+    float world[3];
+    for (int r = 0; r < 3; ++r) world[r] = g[0][r] * mx + g[1][r] * my + g[2][r] * mz + g[3][r];
+    x = world[0];
+    y = world[1];
+    z = -world[2];
     // Grown by the largest world scale, whatever its sign: a mirrored axis is as long as it was.
     radius = std::fabs(cull_radius) *
              std::max({std::fabs(EntityScaleX(1)), std::fabs(EntityScaleY(1)), std::fabs(EntityScaleZ(1))});

@@ -405,3 +405,14 @@ TEST_F(EntityBounds, AMeshsSphereIsCentredOnItsBoundsAndScaled) {
         EXPECT_FLOAT_EQ(r, c.expectedRadius);
     }
 }
+
+// Every render pass asks each mesh for its sphere: that must not change what a caller's last TFormPoint
+// left to read.
+TEST_F(EntityBounds, AMeshsSphereLeavesTheLastTransformedPointAlone) {
+    TMesh* mesh = TMesh::CreateMesh(nullptr);
+    mesh->PositionEntity(5, 6, 7, 0);
+    TEntity::TFormPoint(1, 2, 3, nullptr, nullptr);
+    float x, y, z, r;
+    mesh->BoundingSphereNew(x, y, z, r);
+    ExpectVec(TEntity::tformed_x, TEntity::tformed_y, TEntity::tformed_z, {1, 2, 3});
+}
