@@ -1,59 +1,70 @@
 #include "engine/CameraPassReadAhead.h"
 
-#include <algorithm>
-
+#include "engine/TBrush.h"
 #include "engine/TMesh.h"
 #include "engine/TSurface.h"
 
 namespace {
 
-void Fetch(const void* address) { __builtin_prefetch(address); }
+// A request to the cache changes nothing the compiler can see: a function made only of them could be
+// dropped whole, as if it did nothing. The empty statement it must keep holds each request in place.
+void Ask(const void* address) {
+    __builtin_prefetch(address);
+    asm volatile("" : : "r"(address));
+}
+
+// The colours, blending, effects and first texture slot: what the pass reads of a brush.
+void AskBrush(const TBrush& brush) {
+    Ask(&brush);
+    Ask(&brush.tex[0]);
+}
 
 }  // namespace
 
-CameraPassReadAhead::CameraPassReadAhead(const std::list<TEntity*>& list)
-    : next_(list.begin()), end_(list.end()) {
-    for (int i = 0; i < lead - 1; ++i) Step();
+CameraPassReadAhead::CameraPassReadAhead(const std::vector<TMesh*>& meshes) : meshes_(meshes) {
+    // The places before the first: what the pass's first meshes would have been asked for by then.
+    for (std::ptrdiff_t place = -spacing * levels; place < 0; ++place) Fetch(place);
 }
 
-TMesh* CameraPassReadAhead::MeshAt(int place) const {
-    return ahead_[place] ? ahead_[place]->AsMesh() : nullptr;
+void CameraPassReadAhead::Step(std::size_t place) { Fetch(static_cast<std::ptrdiff_t>(place)); }
+
+const TMesh* CameraPassReadAhead::At(std::ptrdiff_t place) const {
+    return place >= 0 && place < static_cast<std::ptrdiff_t>(meshes_.size()) ? meshes_[place] : nullptr;
 }
 
-void CameraPassReadAhead::Step() {
-    std::move(ahead_ + 1, ahead_ + lead, ahead_);
-    ahead_[lead - 1] = next_ != end_ ? *next_++ : nullptr;
-    if (next_ != end_) Fetch(&*next_);  // the list's own next link
-
-    // Each stage reads only what an earlier stage fetched.
-    if (const TEntity* e = ahead_[lead - 1]) {
-        Fetch(e);  // the type, parent and matrix
-        Fetch(&e->hide);
-        Fetch(&e->brush);
+void CameraPassReadAhead::Fetch(std::ptrdiff_t place) const {
+    // Each level reads only what a level further ahead asked for, some places earlier; the nearest is
+    // still one place ahead of the pass.
+    std::ptrdiff_t ahead = spacing * levels;
+    if (const TMesh* mesh = At(place + ahead)) {
+        // An object's fields can cross into the next cache line: both ends of what is read are asked for.
+        Ask(mesh);  // the type and parent
+        Ask(&mesh->mat);
+        Ask(&mesh->mat.grid[3][3]);
+        Ask(&mesh->hide);
+        Ask(&mesh->cull_radius);
+        Ask(&mesh->min_x);
+        Ask(&mesh->anim_surf_list);
     }
-    if (const TMesh* mesh = MeshAt(lead - 2)) {
-        Fetch(&mesh->cull_radius);
-        Fetch(&mesh->anim);
-        Fetch(&mesh->min_x);
-        Fetch(&mesh->surf_list);
-        Fetch(&mesh->reset_bounds);
+    ahead -= spacing;
+    if (const TMesh* mesh = At(place + ahead)) {
+        if (const TBrush* brush = mesh->brush.get()) AskBrush(*brush);
+        Ask(mesh->surf_list.get());
     }
-    if (const TMesh* mesh = MeshAt(lead - 3)) {
-        if (mesh->brush) Fetch(mesh->brush.get());
-        Fetch(mesh->surf_list.get());
-    }
-    if (const TMesh* mesh = MeshAt(lead - 4); mesh && !mesh->surf_list->empty())
-        Fetch(mesh->surf_list->data());
-    if (const TMesh* mesh = MeshAt(lead - 5)) {
+    ahead -= spacing;
+    if (const TMesh* mesh = At(place + ahead); mesh && !mesh->surf_list->empty())
+        Ask(mesh->surf_list->data());
+    ahead -= spacing;
+    if (const TMesh* mesh = At(place + ahead)) {
         for (const auto& surf : *mesh->surf_list) {
             if (!surf) continue;
-            Fetch(surf.get());
-            Fetch(&surf->brush);
-            Fetch(&surf->alpha_enable);
+            Ask(&surf->no_verts);
+            Ask(&surf->alpha_enable);
         }
     }
-    if (const TMesh* mesh = MeshAt(lead - 6)) {
+    ahead -= spacing;
+    if (const TMesh* mesh = At(place + ahead)) {
         for (const auto& surf : *mesh->surf_list)
-            if (surf && surf->brush) Fetch(surf->brush.get());
+            if (surf && surf->brush) AskBrush(*surf->brush);
     }
 }

@@ -1,28 +1,30 @@
 #pragma once
 
-#include <list>
+#include <cstddef>
+#include <vector>
 
-class TEntity;
 class TMesh;
 
 // The camera pass reads, for every mesh, the entity, its brush, its list of surfaces, each surface and
 // that surface's brush: objects made one at a time and spread over memory, so that each read would wait
-// for memory. While the pass visits one entity, this asks the cache for the objects of the entities a few
-// places further on in the list, one level deeper at each place nearer, so that they are at hand when the
-// pass comes to them. It only reads live entities and never changes what the pass does.
+// for memory. While the pass visits one mesh, this asks the cache for the objects of the meshes a few
+// places further on, one level deeper at each place nearer, so that they are at hand when the pass comes
+// to them. It only reads live meshes and never changes what the pass does.
 class CameraPassReadAhead {
   public:
-    explicit CameraPassReadAhead(const std::list<TEntity*>& list);
+    explicit CameraPassReadAhead(const std::vector<TMesh*>& meshes);
 
-    // Called once before each entity the pass visits, in list order.
-    void Step();
+    // Called once before the pass visits meshes[place], for each place in order.
+    void Step(std::size_t place);
 
   private:
-    // How many places ahead of the pass the first objects of an entity are asked for.
-    static constexpr int lead = 7;
+    // How many places separate two levels: the time one level's fetch has before the next reads it.
+    static constexpr std::ptrdiff_t spacing = 4;
+    // The levels: the entity; its brush and surface list; the list's slots; the surfaces; their brushes.
+    static constexpr std::ptrdiff_t levels = 5;
 
-    TMesh* MeshAt(int place) const;
+    void Fetch(std::ptrdiff_t place) const;
+    const TMesh* At(std::ptrdiff_t place) const;
 
-    std::list<TEntity*>::const_iterator next_, end_;
-    TEntity* ahead_[lead] = {};  // [0] is the entity the pass visits now, [lead - 1] the newest
+    const std::vector<TMesh*>& meshes_;
 };

@@ -13,7 +13,6 @@
 #include "engine/TCollisionPair.h"
 #include "engine/TDebug.h"
 #include "engine/TEntity.h"
-#include "engine/TDebug.h"
 #include "engine/TFlarn2D.h"
 #include "engine/TGlobal.h"
 #include "engine/THardwareInfo.h"
@@ -78,6 +77,8 @@ void ResetGlobals() {
     TGlobal::wireframe = 0;
     TGlobal::render_list.clear();
     TGlobal::render_keys.clear();
+    TGlobal::pass_meshes.clear();
+    TGlobal::pass_meshes_of = TGlobal::passMeshesNone;
     TRenderStateGL::Reset();
     std::fill(&TGlobal::j[0][0], &TGlobal::j[0][0] + 16 * 2, 0.0f);
 }

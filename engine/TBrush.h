@@ -28,8 +28,8 @@ class TBrush {
     static constexpr int fxNoCulling = 16;
     static constexpr int fxForceAlpha = 32;
 
-    int no_texs = 0;  // one more than the highest slot filled, or copied from another brush
-    std::string name;
+    // What every draw reads, first: a brush is mostly read for these, and they share a cache line.
+    int no_texs = 0;   // one more than the highest slot filled, or copied from another brush
     float red = 1.0f;  // 0..1; the setters take 0..255
     float green = 1.0f;
     float blue = 1.0f;
@@ -39,6 +39,7 @@ class TBrush {
     int fx = 0;         // 1 full-bright, 2 vertex colours, 4 flat, 8 no fog, 16 no culling, 32 force alpha
     int tex_frame = 0;  // frame of every slot's texture
     std::array<std::shared_ptr<TTexture>, slotCount> tex;
+    std::string name;
 
     // A new brush with every field and texture reference of this one.
     std::shared_ptr<TBrush> Copy() const;

@@ -9,6 +9,7 @@
 #include "engine/TBrush.h"
 
 std::list<TEntity*> TEntity::entity_list;
+unsigned long long TEntity::entity_list_changes = 0;
 std::unordered_set<const TEntity*> TEntity::live;
 float TEntity::tformed_x = 0;
 float TEntity::tformed_y = 0;
@@ -25,6 +26,7 @@ struct EndOfRun {
     ~EndOfRun() {
         for (TEntity* ent : TEntity::entity_list) delete ent;
         TEntity::entity_list.clear();
+        ++TEntity::entity_list_changes;
         TEntity::DeleteFreed();
     }
 } endOfRun;

@@ -33,6 +33,8 @@ class TEntity {
   public:
     // Every live entity, placed by its order when it was added. The list owns the entities.
     static std::list<TEntity*> entity_list;
+    // Counts the changes to entity_list, so that a copy of it can tell that it is out of date.
+    static unsigned long long entity_list_changes;
     // Every entity made and not freed yet: the commands check their handles against it.
     static std::unordered_set<const TEntity*> live;
     // The result of the last TFormPoint, TFormVector or TFormNormal.
@@ -56,17 +58,22 @@ class TEntity {
     TMatrix local_;
 
   public:
-    float qw = 0, qx = 0, qy = 0, qz = 0;  // rotation as read from a model; no transform reads it
-    std::string name;
-    std::string class_name;  // "Pivot", "Mesh", "Camera", "Light", "Sprite", "Bone"
-    int hide = 0;            // only 1 hides
-    int order = 0;           // draw order
-    float alpha_order = 0;   // squared distance from the current camera, for sorting transparent meshes
+    // What every camera pass reads of every mesh, beside the world matrix: kept together, so that the pass
+    // reads few cache lines.
+    int hide = 0;           // only 1 hides
+    int order = 0;          // draw order
+    float alpha_order = 0;  // squared distance from the current camera, for sorting transparent meshes
     int auto_fade = 0;
     float fade_near = 0, fade_far = 0;
     float fade_alpha = 0;
+    int anim = 0;
+    int anim_render = 0;
     std::shared_ptr<TBrush> brush;  // the entity's own material; a new default brush for a new entity
     float cull_radius = 0;          // negative when set by hand
+
+    float qw = 0, qx = 0, qy = 0, qz = 0;  // rotation as read from a model; no transform reads it
+    std::string name;
+    std::string class_name;  // "Pivot", "Mesh", "Camera", "Light", "Sprite", "Bone"
     float radius_x = 1, radius_y = 1;
     float box_x = -1, box_y = -1, box_z = -1;
     float box_w = 2, box_h = 2, box_d = 2;
@@ -75,8 +82,6 @@ class TEntity {
     std::vector<TCollisionImpact> collision;  // the contacts of the last update
     int pick_mode = 0;                        // 0 not pickable, 1 sphere, 2 polygon, 3 box
     int obscurer = 0;
-    int anim = 0;
-    int anim_render = 0;
     int anim_mode = 0;
     float anim_time = 0;
     float anim_speed = 0;
@@ -334,6 +339,9 @@ int TEntity::EntityListAdd(std::list<T*>& list) {
         while (place != list.begin() && (*std::prev(place))->order < order) --place;
     }
     auto added = list.insert(place, self);
-    if constexpr (std::is_same_v<T, TEntity>) link = added;
+    if constexpr (std::is_same_v<T, TEntity>) {
+        link = added;
+        ++entity_list_changes;
+    }
     return 0;
 }

@@ -25,7 +25,10 @@ std::list<TEntity*>* CollisionList(int type) {
 
 void TEntity::LeaveLists() {
     // Each entity holds its place in entity_list: no search, however many entities there are.
-    if (link != std::list<TEntity*>::iterator{}) entity_list.erase(link);
+    if (link != std::list<TEntity*>::iterator{}) {
+        entity_list.erase(link);
+        ++entity_list_changes;
+    }
     if (auto* list = CollisionList(collision_type)) RemoveFirst(*list, this);
     TPick::Forget(this);
     TDebug::Forget(this);

@@ -26,6 +26,8 @@ float TGlobal::j[16][2] = {};
 int TGlobal::wireframe = 0;
 std::vector<TMesh*> TGlobal::render_list;
 std::vector<std::pair<TMesh*, int>> TGlobal::render_keys;
+std::vector<TMesh*> TGlobal::pass_meshes;
+unsigned long long TGlobal::pass_meshes_of = TGlobal::passMeshesNone;
 
 int TGlobal::DepthForMode(int requestedDepth, int displayMode) {
     if (displayMode == 0 || displayMode == 1) return requestedDepth == 0 ? 16 : requestedDepth;

@@ -25,6 +25,11 @@ class TGlobal {
     static int wireframe;   // 1 while front faces are drawn as outlines
     static std::vector<TMesh*> render_list;  // the meshes of the current camera pass, kept across frames
     static std::vector<std::pair<TMesh*, int>> render_keys;  // SortRenderList's work space
+    // The meshes of entity_list in its order, as of entity_list_changes == pass_meshes_of: every camera
+    // pass walks them, and PassMeshes makes them again only after the list changed.
+    static std::vector<TMesh*> pass_meshes;
+    static unsigned long long pass_meshes_of;
+    static constexpr unsigned long long passMeshesNone = ~0ull;  // pass_meshes not made yet
 
     // Opens the display (mode 0 or 1: full screen, depth 0 meaning 16; any other mode: a window) and
     // sets up the 3D OpenGL state.
@@ -61,6 +66,8 @@ class TGlobal {
     static int RenderWorldAA();
     // One pass through one camera: its set-up, the lights, culling, the render list and the draws.
     static int RenderCamera(TCamera* cam);
+    // pass_meshes, made again first if entity_list changed since they were taken.
+    static const std::vector<TMesh*>& PassMeshes();
     // The mesh's fade_alpha from its distance to the camera.
     static int AutoFade(TCamera* cam, TMesh* mesh);
     // Inserts a mesh at its draw position: positive orders first (background), then opaque order 0,

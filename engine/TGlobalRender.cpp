@@ -3,6 +3,9 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <list>
 #include <utility>
 #include <vector>
@@ -82,11 +85,12 @@ int TGlobal::RenderCamera(TCamera* cam) {
     std::vector<TMesh*>& renderList = render_list;
     renderList.clear();
     TMesh::ClearDraws();
-    CameraPassReadAhead readAhead(TEntity::entity_list);
-    for (TEntity* ent : TEntity::entity_list) {
-        readAhead.Step();
-        TMesh* mesh = ent->AsMesh();
-        if (!mesh || mesh->Hidden() || (mesh->brush && mesh->brush->alpha == 0)) continue;
+    const std::vector<TMesh*>& meshes = PassMeshes();
+    CameraPassReadAhead readAhead(meshes);
+    for (std::size_t place = 0; place < meshes.size(); ++place) {
+        readAhead.Step(place);
+        TMesh* mesh = meshes[place];
+        if (mesh->Hidden() || (mesh->brush && mesh->brush->alpha == 0)) continue;
         mesh->GetBounds();
         if (cam->EntityInFrustum(mesh) == 0) continue;
         if (mesh->auto_fade == 1) AutoFade(cam, mesh);
@@ -102,6 +106,18 @@ int TGlobal::RenderCamera(TCamera* cam) {
     TMesh::DrawRecorded(render_keys);
     TRenderStateGL::EndPass();
     return 0;
+}
+
+const std::vector<TMesh*>& TGlobal::PassMeshes() {
+    // The list's links lead from one allocation to the next, so a walk of it waits for each in turn; an
+    // array of the meshes lets the pass, and its read-ahead, see every one at once.
+    if (pass_meshes_of != TEntity::entity_list_changes) {
+        pass_meshes.clear();
+        for (TEntity* ent : TEntity::entity_list)
+            if (TMesh* mesh = ent->AsMesh()) pass_meshes.push_back(mesh);
+        pass_meshes_of = TEntity::entity_list_changes;
+    }
+    return pass_meshes;
 }
 
 int TGlobal::AutoFade(TCamera* cam, TMesh* mesh) {
@@ -142,32 +158,43 @@ int RenderGroup(const TMesh* mesh) {
     return mesh->alpha_order > 0 ? 2 : 1;
 }
 
+// A mesh's place in the drawing order as two numbers, made once before the sort, so that the sort
+// compares integers and reads no mesh: the group, then in it the order or the distance, highest first,
+// then the place in entity order: later first for positive orders and opaque meshes, earlier first for
+// transparent meshes and negative orders. No two meshes share a place, so no two keys are equal.
+struct DrawingKey {
+    std::uint64_t major;
+    std::uint32_t minor;
+    int place;
+    bool operator<(const DrawingKey& o) const { return major != o.major ? major < o.major : minor < o.minor; }
+};
+
+DrawingKey KeyOf(const TMesh& mesh, int place) {
+    const int group = RenderGroup(&mesh);
+    std::uint32_t first = 0;  // the smallest first
+    if (group == 0 || group == 3) {
+        first = static_cast<std::uint32_t>(std::int64_t{std::numeric_limits<int>::max()} - mesh.order);
+    } else if (group == 2) {
+        // The distance is above 0 here, and a positive float's bits grow with it.
+        first = ~std::bit_cast<std::uint32_t>(mesh.alpha_order);
+    }
+    const auto at = static_cast<std::uint32_t>(place);
+    return {static_cast<std::uint64_t>(group) << 32 | first, group <= 1 ? ~at : at, place};
+}
+
+std::vector<DrawingKey> drawingKeys;  // the sort's work space, kept so that a frame allocates nothing
+
 }  // namespace
 
 void TGlobal::SortRenderList(std::vector<TMesh*>& list) {
-    // The entity-order position breaks ties; it is kept beside each mesh while sorting.
-    auto& keyed = render_keys;
-    keyed.clear();
-    for (std::size_t i = 0; i < list.size(); ++i) keyed.emplace_back(list[i], static_cast<int>(i));
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        const int ga = RenderGroup(a.first), gb = RenderGroup(b.first);
-        if (ga != gb) return ga < gb;
-        switch (ga) {
-            case 0:
-                if (a.first->order != b.first->order) return a.first->order > b.first->order;
-                return a.second > b.second;
-            case 1:
-                return a.second > b.second;
-            case 2:
-                if (a.first->alpha_order != b.first->alpha_order)
-                    return a.first->alpha_order > b.first->alpha_order;
-                return a.second < b.second;
-            default:
-                if (a.first->order != b.first->order) return a.first->order > b.first->order;
-                return a.second < b.second;
-        }
-    });
-    for (std::size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].first;
+    drawingKeys.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) drawingKeys.push_back(KeyOf(*list[i], static_cast<int>(i)));
+    std::sort(drawingKeys.begin(), drawingKeys.end());
+    // render_keys: each mesh in drawing order beside its place before the sort.
+    render_keys.clear();
+    for (const DrawingKey& key : drawingKeys)
+        render_keys.emplace_back(list[static_cast<std::size_t>(key.place)], key.place);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = render_keys[i].first;
 }
 
 int TGlobal::RenderListAdd(TMesh* mesh, std::list<TMesh*>& list) {

@@ -27,14 +27,14 @@ class TMesh : public TEntity {
 
     float min_x = 0, min_y = 0, min_z = 0;  // bounds in the mesh's own space, as last computed
     float max_x = 0, max_y = 0, max_z = 0;
-    int no_surfs = 0;  // this mesh's surface count: the bound of the counting queries
+    int no_surfs = 0;      // this mesh's surface count: the bound of the counting queries
+    int reset_bounds = 1;  // 1: the next GetBounds recomputes the bounds
     std::shared_ptr<SurfaceList> surf_list = std::make_shared<SurfaceList>();  // creation order
     SurfaceList anim_surf_list;  // skinned positions, one per surface of surf_list
     int no_bones = 0;            // stays 0; the bone count is bones.size()
     std::vector<TBone*> bones;   // the bones deforming the mesh, depth-first pre-order
     TMatrix mat_sp;              // a sprite's camera-facing world matrix
     std::shared_ptr<TColTree> col_tree;
-    int reset_bounds = 1;  // 1: the next GetBounds recomputes the bounds
     SurfaceList md2_surfaces;
 
     TMesh();

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/TBrush.h"
@@ -15,13 +16,13 @@
 
 namespace {
 
-// The entity brush merged over a surface brush for one draw.
+// The entity brush merged over a surface brush for one draw; only the first `layers` slots are set.
 struct Material {
     float red, green, blue, alpha, shine;
     int blend, fx;
     int layers;
-    TTexture* tex[8];
-    int frame[8];
+    TTexture* tex[TBrush::slotCount];
+    int frame[TBrush::slotCount];
 };
 
 // A missing brush draws as a default one.
@@ -31,7 +32,7 @@ const TBrush& BrushOf(const std::shared_ptr<TBrush>& brush) {
 }
 
 Material MergeMaterial(const TBrush& e, const TBrush& s, float fadeAlpha) {
-    Material m{};
+    Material m;  // not zeroed first: the camera pass makes one for every surface
     m.red = e.red * s.red;
     m.green = e.green * s.green;
     m.blue = e.blue * s.blue;
@@ -52,6 +53,20 @@ Material MergeMaterial(const TBrush& e, const TBrush& s, float fadeAlpha) {
 }
 
 using State = TRenderStateGL;
+
+// A group of state calls made with `values`, and the state record's count of changes just after. While
+// neither has moved, making them again would send nothing, so the checks themselves are skipped: the
+// steady run of meshes alike costs only its buffers, matrices and draws.
+template <class T>
+struct Settled {
+    T values{};
+    unsigned long long at = ~0ull;
+    bool Holds(const T& v) const { return at == State::Changes() && values == v; }
+    void Mark(const T& v) {
+        values = v;
+        at = State::Changes();
+    }
+};
 
 void ApplyBlend(bool blended, int blend) {
     State::Enable(State::capBlend, blended);
@@ -96,12 +111,7 @@ Buffers BuffersOf(const TSurface& surf, const TSurface& positions) {
             surf.vbo_id[TSurface::vboNormals], surf.vbo_id[TSurface::vboColors]};
 }
 
-void BindBuffers(const Buffers& b) {
-    State::Pointer(State::arrayVertex, b.positions, nullptr);
-    State::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.triangles);
-    State::Pointer(State::arrayNormal, b.normals, nullptr);
-    State::Pointer(State::arrayColor, b.colors, nullptr);
-}
+void BindBuffers(const Buffers& b) { State::BufferArrays(b.positions, b.triangles, b.normals, b.colors); }
 
 void BindArrays(const TSurface& surf, const TSurface& positions) {
     if (surf.vbo_enabled == 1) {
@@ -297,21 +307,44 @@ bool ReadyToDraw(const TSurface& surf, const TSurface& positions) {
 }
 
 // The matrix push, the indexed draw (from the bound element buffer when `indices` is none) and the pop.
+Settled<bool> modelview;
+
 void DrawTriangles(const TMatrix& world, int tris, const void* indices) {
-    State::MatrixMode(GL_MODELVIEW);
+    if (!modelview.Holds(true)) {
+        State::MatrixMode(GL_MODELVIEW);
+        modelview.Mark(true);
+    }
     glPushMatrix();
     glMultMatrixf(&world.grid[0][0]);
     glDrawElements(GL_TRIANGLES, 3 * tris, GL_UNSIGNED_SHORT, indices);
     glPopMatrix();
 }
 
-// Blending, effects, the ambient they choose and the material: what every surface draw sets first.
-void ApplySurfaceLook(bool blended, int blend, int fx, const GLfloat color[4], GLfloat shine) {
-    ApplyBlend(blended, blend);
+// Blending, effects and the material: what every surface draw sets first.
+struct SurfaceLook {
+    bool blended;
+    int blend, fx;
+    GLfloat color[4];
+    GLfloat shine;
+    bool operator==(const SurfaceLook&) const = default;
+};
+
+Settled<SurfaceLook> lastLook;
+
+// Sets the look, and the ambient light its effects choose. With vertex colours the material is sent at
+// every draw, so such a look is always set.
+void ApplySurfaceLook(const SurfaceLook& look) {
+    if (lastLook.Holds(look) && !(look.fx & TBrush::fxVertexColors)) return;
+    ApplyBlend(look.blended, look.blend);
     GLfloat ambient[4];
-    ApplyEffects(fx, ambient);
+    ApplyEffects(look.fx, ambient);
     State::LightModelAmbient(ambient);
-    ApplyMaterial(color, shine);
+    ApplyMaterial(look.color, look.shine);
+    lastLook.Mark(look);
+}
+
+SurfaceLook LookOf(const TSurface& surf, const Material& m) {
+    return {surf.alpha_enable == 1, m.blend, m.fx, {m.red, m.green, m.blue, m.alpha}, m.shine};
 }
 
 // Returns whether the surface was drawn.
@@ -320,8 +353,7 @@ bool DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix&
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
     if (!ReadyToDraw(surf, positions)) return false;
     const Material m = MergeMaterial(BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
-    const GLfloat color[4] = {m.red, m.green, m.blue, m.alpha};
-    ApplySurfaceLook(surf.alpha_enable == 1, m.blend, m.fx, color, m.shine);
+    ApplySurfaceLook(LookOf(surf, m));
     BindArrays(surf, positions);
 
     const int layers = std::min(m.layers, std::clamp(platform::TextureUnits(), 1, 8));
@@ -344,10 +376,8 @@ struct SurfaceDraw {
     TSurface* anim;
     bool sprite;
     bool prepared;  // the values below hold the whole draw
-    bool blended;
-    int blend, fx, tris;
-    GLfloat color[4];
-    GLfloat shine;
+    SurfaceLook look;
+    int tris;
     Buffers buffers;
     TMatrix world;
 };
@@ -359,29 +389,15 @@ struct MeshDraw {
 };
 
 SurfaceDraw RecordSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, bool sprite) {
-    SurfaceDraw d{};
-    d.mesh = &mesh;
-    d.surf = &surf;
-    d.anim = animSurf;
-    d.sprite = sprite;
-    if (sprite) return d;
-    d.world = mesh.mat;
+    // Each record is made whole in one go, not zeroed and then filled: the pass makes one per surface.
+    if (sprite) return {&mesh, &surf, animSurf, true, false, {}, 0, {}, {}};
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
-    if (surf.vbo_enabled != 1 || UploadDue(surf, animSurf) || !ReadyToDraw(surf, positions)) return d;
+    if (surf.vbo_enabled != 1 || UploadDue(surf, animSurf) || !ReadyToDraw(surf, positions))
+        return {&mesh, &surf, animSurf, false, false, {}, 0, {}, mesh.mat};
     const Material m = MergeMaterial(BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
-    if (m.layers > 0) return d;
-    d.prepared = true;
-    d.blended = surf.alpha_enable == 1;
-    d.blend = m.blend;
-    d.fx = m.fx;
-    d.tris = surf.no_tris;
-    d.color[0] = m.red;
-    d.color[1] = m.green;
-    d.color[2] = m.blue;
-    d.color[3] = m.alpha;
-    d.shine = m.shine;
-    d.buffers = BuffersOf(surf, positions);
-    return d;
+    if (m.layers > 0) return {&mesh, &surf, animSurf, false, false, {}, 0, {}, mesh.mat};
+    return {&mesh,   &surf, animSurf, false, true, LookOf(surf, m), surf.no_tris, BuffersOf(surf, positions),
+            mesh.mat};
 }
 
 // Returns whether the surface was drawn.
@@ -390,7 +406,7 @@ bool DrawSurfaceRecord(const SurfaceDraw& d) {
         // A sprite is drawn with the matrix its camera pass built.
         return DrawSurface(*d.mesh, *d.surf, d.anim, d.sprite ? d.mesh->mat_sp : d.mesh->mat);
     }
-    ApplySurfaceLook(d.blended, d.blend, d.fx, d.color, d.shine);
+    ApplySurfaceLook(d.look);
     BindBuffers(d.buffers);
     DrawTriangles(d.world, d.tris, nullptr);
     return true;
@@ -403,14 +419,29 @@ struct DrawItem {
     std::size_t index;
 };
 
+void Ask(const void* address) { __builtin_prefetch(address); }
+
+// Every cache line of `bytes` bytes from `start`.
+void AskRange(const void* start, std::size_t bytes) {
+    constexpr std::uintptr_t line = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(start) & ~(line - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(start) + bytes;
+    for (std::uintptr_t at = first; at < end; at += line) Ask(reinterpret_cast<const void*>(at));
+}
+
 // The records of the pass; kept between passes so that a frame allocates nothing.
 std::vector<DrawItem> drawOrder;
 std::vector<SurfaceDraw> surfaceDraws;
 std::vector<MeshDraw> meshDraws;
 
+Settled<bool> depthTested;
+
 void DrawMesh(const MeshDraw& md) {
-    State::Enable(State::capAlphaTest, false);
-    State::Enable(State::capDepthTest, md.depth);
+    if (!depthTested.Holds(md.depth)) {
+        State::Enable(State::capAlphaTest, false);
+        State::Enable(State::capDepthTest, md.depth);
+        depthTested.Mark(md.depth);
+    }
     bool drawn = false;
     for (std::size_t i = md.first; i < md.first + md.count; ++i) drawn |= DrawSurfaceRecord(surfaceDraws[i]);
     // Each surface drawn sets depth writes for its blending; a mesh that drew nothing leaves them as its
@@ -442,21 +473,22 @@ int TMesh::RecordDraw() {
     }
     const bool sprite = IsSprite();
     meshDraws.push_back({surfaceDraws.size(), items.size(), order == 0});
-    for (const DrawItem& item : items) surfaceDraws.push_back(RecordSurface(*this, *item.surf, item.anim, sprite));
+    for (const DrawItem& item : items)
+        surfaceDraws.push_back(RecordSurface(*this, *item.surf, item.anim, sprite));
     return static_cast<int>(meshDraws.size()) - 1;
 }
 
 void TMesh::DrawRecorded(const std::vector<std::pair<TMesh*, int>>& order) {
-    // The driver's work between two draws pushes the next records out of the cache: each draw asks
+    // The driver's work between two draws pushes everything of ours out of the cache: each draw asks
     // for the records of the mesh two places on.
     constexpr std::size_t lead = 2;
     for (std::size_t k = 0; k < order.size(); ++k) {
+        // A step further on, the entry that leads to those records.
+        if (k + 2 * lead < order.size())
+            Ask(&meshDraws[static_cast<std::size_t>(order[k + 2 * lead].second)]);
         if (k + lead < order.size()) {
             const MeshDraw& next = meshDraws[static_cast<std::size_t>(order[k + lead].second)];
-            if (next.count > 0) {
-                const char* bytes = reinterpret_cast<const char*>(&surfaceDraws[next.first]);
-                for (std::size_t at = 0; at < sizeof(SurfaceDraw); at += 64) __builtin_prefetch(bytes + at);
-            }
+            if (next.count > 0) AskRange(&surfaceDraws[next.first], next.count * sizeof(SurfaceDraw));
         }
         DrawMesh(meshDraws[static_cast<std::size_t>(order[k].second)]);
     }

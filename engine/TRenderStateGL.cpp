@@ -7,6 +7,7 @@
 #include <utility>
 
 bool TRenderStateGL::standing_fog = false;
+unsigned long long TRenderStateGL::changes = 0;
 
 namespace {
 
@@ -64,7 +65,10 @@ void TRenderStateGL::EndPass() {
     Forget();
 }
 
-void TRenderStateGL::Forget() { record = Record{}; }
+void TRenderStateGL::Forget() {
+    record = Record{};
+    ++changes;
+}
 
 void TRenderStateGL::ForgetBuffers() {
     record.arrayBuffer = {};
@@ -79,6 +83,7 @@ void TRenderStateGL::Reset() {
 
 void TRenderStateGL::Enable(Cap cap, bool on) {
     if (!record.caps[cap].Change(on)) return;
+    ++changes;
     if (on)
         glEnable(capNames[cap]);
     else
@@ -91,46 +96,73 @@ void TRenderStateGL::Enable(Cap cap, bool on) {
 }
 
 void TRenderStateGL::DepthMask(bool on) {
-    if (record.depthMask.Change(on)) glDepthMask(on ? GL_TRUE : GL_FALSE);
+    if (!record.depthMask.Change(on)) return;
+    ++changes;
+    glDepthMask(on ? GL_TRUE : GL_FALSE);
 }
 
 void TRenderStateGL::BlendFunc(unsigned src, unsigned dst) {
-    if (record.blend.Change({src, dst})) glBlendFunc(src, dst);
+    if (!record.blend.Change({src, dst})) return;
+    ++changes;
+    glBlendFunc(src, dst);
 }
 
 void TRenderStateGL::ShadeModel(unsigned mode) {
-    if (record.shade.Change(mode)) glShadeModel(mode);
+    if (!record.shade.Change(mode)) return;
+    ++changes;
+    glShadeModel(mode);
 }
 
 void TRenderStateGL::MatrixMode(unsigned mode) {
-    if (record.matrixMode.Change(mode)) glMatrixMode(mode);
+    if (!record.matrixMode.Change(mode)) return;
+    ++changes;
+    glMatrixMode(mode);
 }
 
 void TRenderStateGL::TextureUnit(int unit) {
     if (!record.unit.Change(unit)) return;
+    ++changes;
     glActiveTextureARB(GL_TEXTURE0 + unit);
     glClientActiveTextureARB(GL_TEXTURE0 + unit);
 }
 
-void TRenderStateGL::BindBuffer(unsigned target, unsigned name) {
+namespace {
+
+// Inline, so that the draw's per-surface step is one stretch of code.
+inline void Bind(unsigned target, unsigned name) {
     Known<GLuint>& bound = target == GL_ELEMENT_ARRAY_BUFFER ? record.elementBuffer : record.arrayBuffer;
     if (bound.Change(name)) glBindBufferARB(target, name);
 }
 
-void TRenderStateGL::Pointer(Array array, unsigned buffer, const void* pointer) {
+inline void SetPointer(TRenderStateGL::Array array, unsigned buffer, const void* pointer) {
     if (!record.pointers[array].Change({buffer, pointer})) return;
-    BindBuffer(GL_ARRAY_BUFFER, buffer);
+    Bind(GL_ARRAY_BUFFER, buffer);
     switch (array) {
-        case arrayVertex:
+        case TRenderStateGL::arrayVertex:
             glVertexPointer(3, GL_FLOAT, 0, pointer);
             break;
-        case arrayNormal:
+        case TRenderStateGL::arrayNormal:
             glNormalPointer(GL_FLOAT, 0, pointer);
             break;
         default:
             glColorPointer(4, GL_FLOAT, 0, pointer);
             break;
     }
+}
+
+}  // namespace
+
+void TRenderStateGL::BindBuffer(unsigned target, unsigned name) { Bind(target, name); }
+
+void TRenderStateGL::Pointer(Array array, unsigned buffer, const void* pointer) {
+    SetPointer(array, buffer, pointer);
+}
+
+void TRenderStateGL::BufferArrays(unsigned positions, unsigned triangles, unsigned normals, unsigned colors) {
+    SetPointer(arrayVertex, positions, nullptr);
+    Bind(GL_ELEMENT_ARRAY_BUFFER, triangles);
+    SetPointer(arrayNormal, normals, nullptr);
+    SetPointer(arrayColor, colors, nullptr);
 }
 
 void TRenderStateGL::Material(unsigned pname, const float value[4]) {
@@ -140,14 +172,21 @@ void TRenderStateGL::Material(unsigned pname, const float value[4]) {
     // With colour material on, the tracked colours are not what was last sent.
     const Known<bool>& colorMaterial = record.caps[capColorMaterial];
     const bool tracked = pname != GL_SPECULAR && (!colorMaterial.known || colorMaterial.value);
-    if (held.Change(ColorOf(value)) || tracked) glMaterialfv(GL_FRONT, pname, value);
+    if (held.Change(ColorOf(value)) || tracked) {
+        ++changes;
+        glMaterialfv(GL_FRONT, pname, value);
+    }
     if (tracked) held = {};
 }
 
 void TRenderStateGL::Shininess(float value) {
-    if (record.shininess.Change(value)) glMaterialf(GL_FRONT, GL_SHININESS, value);
+    if (!record.shininess.Change(value)) return;
+    ++changes;
+    glMaterialf(GL_FRONT, GL_SHININESS, value);
 }
 
 void TRenderStateGL::LightModelAmbient(const float value[4]) {
-    if (record.lightAmbient.Change(ColorOf(value))) glLightModelfv(GL_LIGHT_MODEL_AMBIENT, value);
+    if (!record.lightAmbient.Change(ColorOf(value))) return;
+    ++changes;
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, value);
 }

@@ -35,11 +35,20 @@ class TRenderStateGL {
     static void BindBuffer(unsigned target, unsigned name);
     // The array's pointer into `buffer` (0: client memory) at `pointer`.
     static void Pointer(Array array, unsigned buffer, const void* pointer);
+    // Positions, normals and colours from the start of their buffers and the triangles' buffer bound: the
+    // calls Pointer and BindBuffer would send for them one by one, in the same order, in one step.
+    static void BufferArrays(unsigned positions, unsigned triangles, unsigned normals, unsigned colors);
     // Front-face material colour (ambient, diffuse or specular) and shininess.
     static void Material(unsigned pname, const float value[4]);
     static void Shininess(float value);
     static void LightModelAmbient(const float value[4]);
 
+    // Counts the calls sent that change anything but the bound buffers and the array pointers, and every
+    // time the record is forgotten: while it stands still, setting the same values again would send
+    // nothing.
+    static unsigned long long Changes() { return changes; }
+
   private:
     static bool standing_fog;
+    static unsigned long long changes;
 };

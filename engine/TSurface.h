@@ -38,8 +38,6 @@ class TSurface {
         vboCount
     };
 
-    int no_verts = 0;
-    int no_tris = 0;
     std::vector<std::uint16_t> tris;      // three per triangle, reversed
     std::vector<float> vert_coords;       // x, y, -z
     std::vector<float> vert_tex_coords0;  // u, v
@@ -49,16 +47,20 @@ class TSurface {
     // Up to four bones and weights per vertex; sized by the model reader, read by skinning.
     std::vector<int> vert_bone1_no, vert_bone2_no, vert_bone3_no, vert_bone4_no;
     std::vector<float> vert_weight1, vert_weight2, vert_weight3, vert_weight4;
+    // What every camera pass reads of every surface, kept together, so that the pass reads few cache lines.
+    int no_verts = 0;
+    int no_tris = 0;
     std::shared_ptr<TBrush> brush;  // the surface's own material
     int vbo_enabled = 0;            // drawn from buffer objects; fixed when the surface is made
     std::array<unsigned int, vboCount> vbo_id = {};
     std::uint32_t vbo_context = 0;  // generation of the context that made `vbo_id`
-    int vert_array_size = 1;        // capacity of the vertex arrays, in vertices
-    int tri_array_size = 1;         // capacity of the triangle array, in triangles
-    int vmin = 1000000;             // vertex range of the triangles while a model file is read
-    int vmax = 0;
     int reset_vbo = dirtyAll;
     int alpha_enable = 0;  // drawn with blending; set by the mesh's transparency test
+
+    int vert_array_size = 1;  // capacity of the vertex arrays, in vertices
+    int tri_array_size = 1;   // capacity of the triangle array, in triangles
+    int vmin = 1000000;       // vertex range of the triangles while a model file is read
+    int vmax = 0;
 
     TSurface();
     ~TSurface();

@@ -1,5 +1,5 @@
-// The read-ahead of the camera pass walks the entity list ahead of the pass and follows meshes into
-// their surfaces and brushes; under the sanitizers a read outside what the list holds fails here.
+// The read-ahead of the camera pass runs ahead of the pass over its meshes and follows them into their
+// surfaces and brushes; under the sanitizers a read outside what the meshes hold fails here.
 #include "engine/CameraPassReadAhead.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +15,11 @@
 
 class ReadAhead : public SceneTest {
   protected:
-    // Steps once per entity, as the pass does, and a few times past the end.
+    // Steps once per mesh, as the pass does, and a few times past the end.
     static void Walk() {
-        CameraPassReadAhead readAhead(TEntity::entity_list);
-        for (std::size_t i = 0; i < TEntity::entity_list.size() + 10; ++i) readAhead.Step();
+        const std::vector<TMesh*>& meshes = TGlobal::PassMeshes();
+        CameraPassReadAhead readAhead(meshes);
+        for (std::size_t i = 0; i < meshes.size() + 10; ++i) readAhead.Step(i);
     }
 };
 

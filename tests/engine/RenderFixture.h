@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 
 #include "engine/EngineModule.h"
@@ -14,6 +15,7 @@
 #include "engine/TMesh.h"
 #include "engine/TPivot.h"
 #include "engine/TSurface.h"
+#include "engine/TTexture.h"
 #include "engine/commands/BrushCommands.h"
 #include "engine/commands/CameraCommands.h"
 #include "engine/commands/Drel2DCommands.h"
@@ -109,6 +111,29 @@ class RenderScene : public EngineWindow {
         EntityFX(quad, 1);
         return quad;
     }
+
+    // Texels row by row from the top-left; clamped at the edges, so each quarter of the quad nearest a
+    // corner shows that corner's texel unfiltered.
+    static std::shared_ptr<TTexture> MakeTexture(const std::array<Rgb, 4>& texels) {
+        std::array<unsigned char, 16> bytes{};
+        for (int i = 0; i < 4; ++i) {
+            bytes[4 * i] = static_cast<unsigned char>(texels[i].r);
+            bytes[4 * i + 1] = static_cast<unsigned char>(texels[i].g);
+            bytes[4 * i + 2] = static_cast<unsigned char>(texels[i].b);
+            bytes[4 * i + 3] = 255;
+        }
+        auto tex = std::make_shared<TTexture>();
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        tex->gltex = {name};
+        tex->width = tex->height = 2;
+        tex->flags = TTexture::flagColor | TTexture::flagClampU | TTexture::flagClampV;
+        return tex;
+    }
+
+    static std::shared_ptr<TTexture> PlainTexture(const Rgb& c) { return MakeTexture({c, c, c, c}); }
 
     // Fills the whole window, whatever the scissor box, with a colour and the depth buffer with a depth.
     void FillWindow(const Rgb& c, double depth = 1) {

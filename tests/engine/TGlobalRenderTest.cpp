@@ -1,4 +1,5 @@
 // The camera pass's choices: the render list's order, the distance fade and which meshes are drawn.
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <vector>
@@ -177,4 +178,41 @@ TEST_F(EngineStart, AnUnlitMeshShowsHalfItsColourAndEdgesAreNotSmoothed) {
     for (const auto& pixel : ReadRect(250, 150, 300, 300))
         if (pixel.r > 10 && pixel.r < 118) ++between;
     EXPECT_EQ(between, 0);
+}
+
+// The pass walks an array of the meshes kept between passes: after any change to the entity list it holds
+// the meshes of the list, in its order, and nothing freed.
+TEST_F(CameraPass, ItsMeshesFollowEveryChangeToTheEntityList) {
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    TMesh* first = CreateCube(nullptr);
+    TPivot* parent = CreatePivot(nullptr);
+    CreateCube(parent);
+    const Change changes[] = {
+        {"a mesh made", [] { CreateCube(nullptr); }},
+        {"a pivot made", [] { CreatePivot(nullptr); }},
+        {"a mesh copied", [first] { CopyEntity(first, nullptr); }},
+        {"a mesh of positive order made", [] { EntityOrder(CreateCube(nullptr), 3); }},
+        {"a mesh freed", [first] { FreeEntity(first); }},
+        {"a parent freed with its mesh", [parent] { FreeEntity(parent); }},
+        {"a mesh freed twice over, then one made",
+         [] {
+             TMesh* twice = CreateCube(nullptr);
+             FreeEntity(twice);
+             FreeEntity(twice);
+             CreateCube(nullptr);
+         }},
+        {"the world cleared", [] { ClearWorld(1, 1, 1); }},
+        {"a mesh made after the clear", [] { CreateCube(nullptr); }},
+    };
+    for (const Change& change : changes) {
+        TGlobal::PassMeshes();  // taken before the change
+        change.apply();
+        std::vector<TMesh*> listed;
+        for (TEntity* ent : TEntity::entity_list)
+            if (TMesh* mesh = ent->AsMesh()) listed.push_back(mesh);
+        EXPECT_EQ(TGlobal::PassMeshes(), listed) << change.what;
+    }
 }

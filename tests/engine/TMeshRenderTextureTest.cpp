@@ -2,7 +2,6 @@
 #include <array>
 #include <memory>
 
-#include "engine/TTexture.h"
 #include "tests/engine/RenderFixture.h"
 
 class TexturedQuad : public RenderScene {
@@ -13,29 +12,6 @@ class TexturedQuad : public RenderScene {
         quad = UvQuad();
         surf = GetSurface(quad, 1);
     }
-
-    // Texels row by row from the top-left; clamped at the edges, so each quarter of the quad nearest a
-    // corner shows that corner's texel unfiltered.
-    static std::shared_ptr<TTexture> MakeTexture(const std::array<Rgb, 4>& texels) {
-        std::array<unsigned char, 16> bytes{};
-        for (int i = 0; i < 4; ++i) {
-            bytes[4 * i] = static_cast<unsigned char>(texels[i].r);
-            bytes[4 * i + 1] = static_cast<unsigned char>(texels[i].g);
-            bytes[4 * i + 2] = static_cast<unsigned char>(texels[i].b);
-            bytes[4 * i + 3] = 255;
-        }
-        auto tex = std::make_shared<TTexture>();
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-        tex->gltex = {name};
-        tex->width = tex->height = 2;
-        tex->flags = TTexture::flagColor | TTexture::flagClampU | TTexture::flagClampV;
-        return tex;
-    }
-
-    static std::shared_ptr<TTexture> Plain(const Rgb& c) { return MakeTexture({c, c, c, c}); }
 
     TMesh* quad = nullptr;
     TSurface* surf = nullptr;
@@ -91,10 +67,10 @@ TEST_F(TexturedQuad, TextureBlendCombinesWithTheLitColour) {
 // unit 1: yellow times cyan is green (magenta times cyan would be blue, yellow alone yellow).
 TEST_F(TexturedQuad, EntityLayerReplacesTheSurfacesAndTheSurfacesSecondStillDraws) {
     auto brush = CreateBrush(255, 255, 255);
-    BrushTexture(brush, Plain(Rgb{255, 0, 255}), 0, 0);
-    BrushTexture(brush, Plain(Rgb{0, 255, 255}), 0, 1);
+    BrushTexture(brush, PlainTexture(Rgb{255, 0, 255}), 0, 0);
+    BrushTexture(brush, PlainTexture(Rgb{0, 255, 255}), 0, 1);
     PaintSurface(surf, brush);
-    EntityTexture(quad, Plain(Rgb{255, 255, 0}), 0, 0);
+    EntityTexture(quad, PlainTexture(Rgb{255, 255, 0}), 0, 0);
     ASSERT_EQ(quad->brush->no_texs, 1);
     ASSERT_EQ(surf->brush->no_texs, 2);
     Frame();
@@ -103,7 +79,7 @@ TEST_F(TexturedQuad, EntityLayerReplacesTheSurfacesAndTheSurfacesSecondStillDraw
 
 // A frame the texture does not have is skipped, and the surface draws untextured.
 TEST_F(TexturedQuad, LayerOfAMissingFrameIsSkipped) {
-    auto tex = Plain(blue);
+    auto tex = PlainTexture(blue);
     EntityTexture(quad, tex, 0, 0);
     quad->brush->tex_frame = 3;
     Frame();
@@ -114,7 +90,7 @@ TEST_F(TexturedQuad, LayerOfAMissingFrameIsSkipped) {
 // A cube map has no 2D image: its layer draws from the cube, leaves no OpenGL error and does not touch
 // the settings of the 2D texture drawn before it on the same unit.
 TEST_F(TexturedQuad, CubeMapLayerLeavesTheLast2DTextureAlone) {
-    auto flat = Plain(red);
+    auto flat = PlainTexture(red);
     EntityTexture(quad, flat, 0, 0);
     Frame();  // leaves the red texture bound on unit 0, clamped
 

@@ -111,4 +111,23 @@ TEST_F(DrawStateBetweenFrames, EachCamerasFogReachesItsMeshes) {
     }
 }
 
+// Meshes alike skip the settings the one before them left standing. A textured quad of the same look
+// drawn between two red cubes changes the matrix mode and the texture state; the cube after it must still
+// be drawn red, in its own place, untextured.
+TEST_F(DrawStateBetweenFrames, TheMeshAfterATexturedOneOfTheSameLookSetsItsOwnState) {
+    CameraAt(5);
+    // Opaque meshes draw latest first: the left cube, the quad, the right cube.
+    FlatCube(2.5f, 0, 0, 255, 0, 0);
+    TMesh* quad = UvQuad();
+    ScaleEntity(quad, 0.25f, 0.25f, 1, 0);
+    EntityColor(quad, 255, 0, 0);
+    EntityTexture(quad, PlainTexture(green), 0, 0);
+    FlatCube(-2.5f, 0, 0, 255, 0, 0);
+    Frame();
+    EXPECT_TRUE(Near(At(150, 300), red)) << "left cube";
+    EXPECT_TRUE(Near(At(400, 300), black)) << "quad: red times green";
+    EXPECT_TRUE(Near(At(650, 300), red)) << "right cube";
+    EXPECT_TRUE(Near(At(400, 100), black)) << "above the quad";
+}
+
 }  // namespace
