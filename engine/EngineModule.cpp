@@ -77,6 +77,7 @@ void ResetGlobals() {
     TGlobal::wireframe = 0;
     TGlobal::render_list.clear();
     TGlobal::render_keys.clear();
+    TGlobal::render_sprites.clear();
     TGlobal::pass_meshes.clear();
     TGlobal::pass_meshes_of = TGlobal::passMeshesNone;
     TRenderStateGL::Reset();

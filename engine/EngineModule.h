@@ -4,8 +4,8 @@
 //
 // Engine-wide state (every static the engine keeps, by class; ResetEngineModule puts all of it back):
 // - TGlobal: width, height, mode, depth, rate (the graphics opened), ambient_red/green/blue, vbo_enabled,
-//   aa, ACSIZE, jitter, j (the jitter table), wireframe, render_list, render_keys, pass_meshes and
-//   pass_meshes_of (the camera pass buffers, kept across frames).
+//   aa, ACSIZE, jitter, j (the jitter table), wireframe, render_list, render_keys, render_sprites,
+//   pass_meshes and pass_meshes_of (the camera pass buffers, kept across frames).
 // - TEntity: entity_list (every entity, in creation order) and entity_list_changes, live (every entity not
 // freed: the handles the
 //   commands accept), freed (freed, not yet deleted), free_depth

@@ -26,6 +26,7 @@ float TGlobal::j[16][2] = {};
 int TGlobal::wireframe = 0;
 std::vector<TMesh*> TGlobal::render_list;
 std::vector<std::pair<TMesh*, int>> TGlobal::render_keys;
+std::vector<TMesh*> TGlobal::render_sprites;
 std::vector<TMesh*> TGlobal::pass_meshes;
 unsigned long long TGlobal::pass_meshes_of = TGlobal::passMeshesNone;
 

@@ -25,6 +25,7 @@ class TGlobal {
     static int wireframe;   // 1 while front faces are drawn as outlines
     static std::vector<TMesh*> render_list;  // the meshes of the current camera pass, kept across frames
     static std::vector<std::pair<TMesh*, int>> render_keys;  // SortRenderList's work space
+    static std::vector<TMesh*> render_sprites;  // the sprites of render_list, gathered by the cull pass
     // The meshes of entity_list in its order, as of entity_list_changes == pass_meshes_of: every camera
     // pass walks them, and PassMeshes makes them again only after the list changed.
     static std::vector<TMesh*> pass_meshes;
@@ -77,7 +78,7 @@ class TGlobal {
     // sort: positive orders highest first (a later mesh before its equals), opaque order 0 latest first,
     // transparent order 0 farthest first, then negative orders highest first (a later one after its equals).
     static void SortRenderList(std::vector<TMesh*>& list);
-    // Builds the camera-facing matrices of the sprites in the render list.
+    // Builds the camera-facing matrices of the sprites in the list (other meshes are passed over).
     static int UpdateSprites(TCamera* cam, std::vector<TMesh*>& list);
 
     // Saves the 2D drawing layer's state on OpenGL's stacks: all attributes, all client attributes and the

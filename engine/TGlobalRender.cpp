@@ -78,12 +78,62 @@ int TGlobal::RenderWorldAA() {
     return 0;
 }
 
+namespace {
+
+// The part of the render list a mesh belongs to, in drawing order.
+int RenderGroup(const TMesh* mesh) {
+    if (mesh->order > 0) return 0;
+    if (mesh->order < 0) return 3;
+    return mesh->alpha_order > 0 ? 2 : 1;
+}
+
+// A mesh's place in the drawing order as two numbers, made once before the sort, so that the sort
+// compares integers and reads no mesh: the group, then in it the order or the distance, highest first,
+// then the place in entity order: later first for positive orders and opaque meshes, earlier first for
+// transparent meshes and negative orders. No two meshes share a place, so no two keys are equal.
+struct DrawingKey {
+    std::uint64_t major;
+    std::uint32_t minor;
+    int place;
+    bool operator<(const DrawingKey& o) const { return major != o.major ? major < o.major : minor < o.minor; }
+};
+
+DrawingKey KeyOf(const TMesh& mesh, int place) {
+    const int group = RenderGroup(&mesh);
+    std::uint32_t first = 0;  // the smallest first
+    if (group == 0 || group == 3) {
+        first = static_cast<std::uint32_t>(std::int64_t{std::numeric_limits<int>::max()} - mesh.order);
+    } else if (group == 2) {
+        // The distance is above 0 here, and a positive float's bits grow with it.
+        first = ~std::bit_cast<std::uint32_t>(mesh.alpha_order);
+    }
+    const auto at = static_cast<std::uint32_t>(place);
+    return {static_cast<std::uint64_t>(group) << 32 | first, group <= 1 ? ~at : at, place};
+}
+
+std::vector<DrawingKey> drawingKeys;  // the sort's work space, kept so that a frame allocates nothing
+
+// Sorts drawingKeys, made for the meshes of `list`, and puts the meshes in drawing order, each beside its
+// place before the sort in render_keys.
+void SortByKeys(std::vector<TMesh*>& list) {
+    std::sort(drawingKeys.begin(), drawingKeys.end());
+    auto& keyed = TGlobal::render_keys;
+    keyed.clear();
+    for (const DrawingKey& key : drawingKeys)
+        keyed.emplace_back(list[static_cast<std::size_t>(key.place)], key.place);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].first;
+}
+
+}  // namespace
+
 int TGlobal::RenderCamera(TCamera* cam) {
     cam->Update();
     for (TLight* light : TLight::light_list) light->Update();
 
     std::vector<TMesh*>& renderList = render_list;
     renderList.clear();
+    render_sprites.clear();
+    drawingKeys.clear();
     TMesh::ClearDraws();
     const std::vector<TMesh*>& meshes = PassMeshes();
     CameraPassReadAhead readAhead(meshes);
@@ -95,12 +145,17 @@ int TGlobal::RenderCamera(TCamera* cam) {
         if (cam->EntityInFrustum(mesh) == 0) continue;
         if (mesh->auto_fade == 1) AutoFade(cam, mesh);
         mesh->alpha_order = mesh->Alpha() != 0 ? cam->EntityDistanceSquared(mesh) : 0.0f;
-        mesh->RecordDraw();  // numbered as its place in the list before the sort
+        // Its records and its sort key, made while the mesh is at hand, are numbered as its place in the
+        // list.
+        drawingKeys.push_back(KeyOf(*mesh, static_cast<int>(renderList.size())));
+        mesh->RecordDraw();
+        if (mesh->IsSprite()) render_sprites.push_back(mesh);
         renderList.push_back(mesh);
     }
     // The sort leaves render_keys in drawing order beside each mesh's place before it: its record.
-    SortRenderList(renderList);
-    UpdateSprites(cam, renderList);
+    SortByKeys(renderList);
+    // Only the sprites: a look at every mesh's type here would read each mesh once more.
+    UpdateSprites(cam, render_sprites);
     // The meshes share what each leaves set; nothing else sends OpenGL calls until the pass ends.
     TRenderStateGL::BeginPass();
     TMesh::DrawRecorded(render_keys);
@@ -149,52 +204,10 @@ void InsertBeforeFirstMatch(std::list<TMesh*>& list, TMesh* mesh, Stop stop) {
 
 }  // namespace
 
-namespace {
-
-// The part of the render list a mesh belongs to, in drawing order.
-int RenderGroup(const TMesh* mesh) {
-    if (mesh->order > 0) return 0;
-    if (mesh->order < 0) return 3;
-    return mesh->alpha_order > 0 ? 2 : 1;
-}
-
-// A mesh's place in the drawing order as two numbers, made once before the sort, so that the sort
-// compares integers and reads no mesh: the group, then in it the order or the distance, highest first,
-// then the place in entity order: later first for positive orders and opaque meshes, earlier first for
-// transparent meshes and negative orders. No two meshes share a place, so no two keys are equal.
-struct DrawingKey {
-    std::uint64_t major;
-    std::uint32_t minor;
-    int place;
-    bool operator<(const DrawingKey& o) const { return major != o.major ? major < o.major : minor < o.minor; }
-};
-
-DrawingKey KeyOf(const TMesh& mesh, int place) {
-    const int group = RenderGroup(&mesh);
-    std::uint32_t first = 0;  // the smallest first
-    if (group == 0 || group == 3) {
-        first = static_cast<std::uint32_t>(std::int64_t{std::numeric_limits<int>::max()} - mesh.order);
-    } else if (group == 2) {
-        // The distance is above 0 here, and a positive float's bits grow with it.
-        first = ~std::bit_cast<std::uint32_t>(mesh.alpha_order);
-    }
-    const auto at = static_cast<std::uint32_t>(place);
-    return {static_cast<std::uint64_t>(group) << 32 | first, group <= 1 ? ~at : at, place};
-}
-
-std::vector<DrawingKey> drawingKeys;  // the sort's work space, kept so that a frame allocates nothing
-
-}  // namespace
-
 void TGlobal::SortRenderList(std::vector<TMesh*>& list) {
     drawingKeys.clear();
     for (std::size_t i = 0; i < list.size(); ++i) drawingKeys.push_back(KeyOf(*list[i], static_cast<int>(i)));
-    std::sort(drawingKeys.begin(), drawingKeys.end());
-    // render_keys: each mesh in drawing order beside its place before the sort.
-    render_keys.clear();
-    for (const DrawingKey& key : drawingKeys)
-        render_keys.emplace_back(list[static_cast<std::size_t>(key.place)], key.place);
-    for (std::size_t i = 0; i < list.size(); ++i) list[i] = render_keys[i].first;
+    SortByKeys(list);
 }
 
 int TGlobal::RenderListAdd(TMesh* mesh, std::list<TMesh*>& list) {

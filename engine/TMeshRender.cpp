@@ -16,35 +16,52 @@
 
 namespace {
 
-// The entity brush merged over a surface brush for one draw; only the first `layers` slots are set.
-struct Material {
-    float red, green, blue, alpha, shine;
-    int blend, fx;
-    int layers;
-    TTexture* tex[TBrush::slotCount];
-    int frame[TBrush::slotCount];
-};
-
 // A missing brush draws as a default one.
 const TBrush& BrushOf(const std::shared_ptr<TBrush>& brush) {
     static const TBrush defaults;
     return brush ? *brush : defaults;
 }
 
-Material MergeMaterial(const TBrush& e, const TBrush& s, float fadeAlpha) {
-    Material m;  // not zeroed first: the camera pass makes one for every surface
-    m.red = e.red * s.red;
-    m.green = e.green * s.green;
-    m.blue = e.blue * s.blue;
-    m.alpha = e.alpha * s.alpha - fadeAlpha;
-    m.shine = e.shine != 0 ? e.shine : s.shine;
-    if (m.shine != 0 && s.shine != 0) m.shine *= s.shine;
-    m.blend = e.blend != 0 ? e.blend : s.blend;
-    m.fx = e.fx | s.fx;
-    m.layers = std::max(e.no_texs, s.no_texs);
+// Blending, effects and the material: what every surface draw sets first.
+struct SurfaceLook {
+    bool blended;
+    int blend, fx;
+    GLfloat color[4];
+    GLfloat shine;
+    bool operator==(const SurfaceLook&) const = default;
+};
+
+// The entity brush merged over the surface brush, for a surface blended or not. Built straight into the
+// look, with nothing in between: the camera pass makes one for every surface.
+SurfaceLook LookOf(const TSurface& surf, const TBrush& e, const TBrush& s, float fadeAlpha) {
+    GLfloat shine = e.shine != 0 ? e.shine : s.shine;
+    if (shine != 0 && s.shine != 0) shine *= s.shine;
+    return {surf.alpha_enable == 1,
+            e.blend != 0 ? e.blend : s.blend,
+            e.fx | s.fx,
+            {e.red * s.red, e.green * s.green, e.blue * s.blue, e.alpha * s.alpha - fadeAlpha},
+            shine};
+}
+
+SurfaceLook LookOf(const TMesh& mesh, const TSurface& surf) {
+    return LookOf(surf, BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
+}
+
+// The texture layers of the entity brush over the surface brush; only the first `count` slots are set.
+struct Layers {
+    int count;
+    TTexture* tex[TBrush::slotCount];
+    int frame[TBrush::slotCount];
+};
+
+int LayerCount(const TBrush& e, const TBrush& s) { return std::max(e.no_texs, s.no_texs); }
+
+Layers MergeLayers(const TBrush& e, const TBrush& s) {
+    Layers m;
+    m.count = LayerCount(e, s);
     // Only the layers drawn are read: the slots beyond stay untouched, which keeps the draw of an
     // untextured mesh off the brushes' texture slots.
-    for (int n = 0; n < std::min(m.layers, TBrush::slotCount); ++n) {
+    for (int n = 0; n < std::min(m.count, TBrush::slotCount); ++n) {
         const bool fromEntity = e.tex[n] != nullptr;
         m.tex[n] = fromEntity ? e.tex[n].get() : s.tex[n].get();
         m.frame[n] = fromEntity ? e.tex_frame : s.tex_frame;
@@ -320,15 +337,6 @@ void DrawTriangles(const TMatrix& world, int tris, const void* indices) {
     glPopMatrix();
 }
 
-// Blending, effects and the material: what every surface draw sets first.
-struct SurfaceLook {
-    bool blended;
-    int blend, fx;
-    GLfloat color[4];
-    GLfloat shine;
-    bool operator==(const SurfaceLook&) const = default;
-};
-
 Settled<SurfaceLook> lastLook;
 
 // Sets the look, and the ambient light its effects choose. With vertex colours the material is sent at
@@ -343,20 +351,16 @@ void ApplySurfaceLook(const SurfaceLook& look) {
     lastLook.Mark(look);
 }
 
-SurfaceLook LookOf(const TSurface& surf, const Material& m) {
-    return {surf.alpha_enable == 1, m.blend, m.fx, {m.red, m.green, m.blue, m.alpha}, m.shine};
-}
-
 // Returns whether the surface was drawn.
 bool DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix& world) {
     RefreshBuffers(surf, animSurf);
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
     if (!ReadyToDraw(surf, positions)) return false;
-    const Material m = MergeMaterial(BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
-    ApplySurfaceLook(LookOf(surf, m));
+    ApplySurfaceLook(LookOf(mesh, surf));
     BindArrays(surf, positions);
 
-    const int layers = std::min(m.layers, std::clamp(platform::TextureUnits(), 1, 8));
+    const Layers m = MergeLayers(BrushOf(mesh.brush), BrushOf(surf.brush));
+    const int layers = std::min(m.count, std::clamp(platform::TextureUnits(), 1, 8));
     for (int n = 0; n < layers; ++n) {
         if (LayerDrawable(m.tex[n], m.frame[n])) SetUpLayer(surf, n, *m.tex[n], m.frame[n]);
     }
@@ -394,10 +398,11 @@ SurfaceDraw RecordSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, bool 
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
     if (surf.vbo_enabled != 1 || UploadDue(surf, animSurf) || !ReadyToDraw(surf, positions))
         return {&mesh, &surf, animSurf, false, false, {}, 0, {}, mesh.mat};
-    const Material m = MergeMaterial(BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
-    if (m.layers > 0) return {&mesh, &surf, animSurf, false, false, {}, 0, {}, mesh.mat};
-    return {&mesh,   &surf, animSurf, false, true, LookOf(surf, m), surf.no_tris, BuffersOf(surf, positions),
-            mesh.mat};
+    if (LayerCount(BrushOf(mesh.brush), BrushOf(surf.brush)) > 0)
+        return {&mesh, &surf, animSurf, false, false, {}, 0, {}, mesh.mat};
+    return {
+        &mesh,   &surf, animSurf, false, true, LookOf(mesh, surf), surf.no_tris, BuffersOf(surf, positions),
+        mesh.mat};
 }
 
 // Returns whether the surface was drawn.
@@ -433,6 +438,7 @@ void AskRange(const void* start, std::size_t bytes) {
 std::vector<DrawItem> drawOrder;
 std::vector<SurfaceDraw> surfaceDraws;
 std::vector<MeshDraw> meshDraws;
+std::vector<MeshDraw> meshDrawsInOrder;
 
 Settled<bool> depthTested;
 
@@ -479,18 +485,19 @@ int TMesh::RecordDraw() {
 }
 
 void TMesh::DrawRecorded(const std::vector<std::pair<TMesh*, int>>& order) {
-    // The driver's work between two draws pushes everything of ours out of the cache: each draw asks
-    // for the records of the mesh two places on.
+    // The driver's work between two draws pushes everything of ours out of the caches. The meshes'
+    // entries are copied into drawing order, so that the draw reads them front to back, and each draw
+    // asks for the records of the mesh two places on.
+    meshDrawsInOrder.clear();
+    for (const auto& [mesh, place] : order)
+        meshDrawsInOrder.push_back(meshDraws[static_cast<std::size_t>(place)]);
     constexpr std::size_t lead = 2;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        // A step further on, the entry that leads to those records.
-        if (k + 2 * lead < order.size())
-            Ask(&meshDraws[static_cast<std::size_t>(order[k + 2 * lead].second)]);
-        if (k + lead < order.size()) {
-            const MeshDraw& next = meshDraws[static_cast<std::size_t>(order[k + lead].second)];
+    for (std::size_t k = 0; k < meshDrawsInOrder.size(); ++k) {
+        if (k + lead < meshDrawsInOrder.size()) {
+            const MeshDraw& next = meshDrawsInOrder[k + lead];
             if (next.count > 0) AskRange(&surfaceDraws[next.first], next.count * sizeof(SurfaceDraw));
         }
-        DrawMesh(meshDraws[static_cast<std::size_t>(order[k].second)]);
+        DrawMesh(meshDrawsInOrder[k]);
     }
 }
 
