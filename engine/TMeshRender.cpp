@@ -392,17 +392,22 @@ struct MeshDraw {
     bool depth;  // order 0: depth-tested, and depth writes when nothing is drawn
 };
 
-SurfaceDraw RecordSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, bool sprite) {
-    // Each record is made whole in one go, not zeroed and then filled: the pass makes one per surface.
-    if (sprite) return {&mesh, &surf, animSurf, true, false, {}, 0, {}, {}};
+// Writes the record field by field into its slot.
+void RecordSurface(SurfaceDraw& d, TMesh& mesh, TSurface& surf, TSurface* animSurf, bool sprite) {
+    d.mesh = &mesh;
+    d.surf = &surf;
+    d.anim = animSurf;
+    d.sprite = sprite;
+    d.prepared = false;
+    if (sprite) return;
+    d.world = mesh.mat;
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
-    if (surf.vbo_enabled != 1 || UploadDue(surf, animSurf) || !ReadyToDraw(surf, positions))
-        return {&mesh, &surf, animSurf, false, false, {}, 0, {}, mesh.mat};
-    if (LayerCount(BrushOf(mesh.brush), BrushOf(surf.brush)) > 0)
-        return {&mesh, &surf, animSurf, false, false, {}, 0, {}, mesh.mat};
-    return {
-        &mesh,   &surf, animSurf, false, true, LookOf(mesh, surf), surf.no_tris, BuffersOf(surf, positions),
-        mesh.mat};
+    if (surf.vbo_enabled != 1 || UploadDue(surf, animSurf) || !ReadyToDraw(surf, positions)) return;
+    if (LayerCount(BrushOf(mesh.brush), BrushOf(surf.brush)) > 0) return;
+    d.prepared = true;
+    d.look = LookOf(mesh, surf);
+    d.tris = surf.no_tris;
+    d.buffers = BuffersOf(surf, positions);
 }
 
 // Returns whether the surface was drawn.
@@ -434,10 +439,29 @@ void AskRange(const void* start, std::size_t bytes) {
     for (std::uintptr_t at = first; at < end; at += line) Ask(reinterpret_cast<const void*>(at));
 }
 
+// Records kept between passes: a pass writes over the last one's slots field by field, so that making a
+// record costs only its stores (one made whole on the stack and then copied in waits on its own stores).
+template <class T>
+class Records {
+  public:
+    T& Add() {
+        if (count_ == slots_.size()) slots_.resize(std::max<std::size_t>(64, 2 * slots_.size()));
+        return slots_[count_++];
+    }
+    // Keeps the first `n` records.
+    void KeepFirst(std::size_t n) { count_ = std::min(n, count_); }
+    std::size_t size() const { return count_; }
+    T& operator[](std::size_t i) { return slots_[i]; }
+
+  private:
+    std::vector<T> slots_;
+    std::size_t count_ = 0;
+};
+
 // The records of the pass; kept between passes so that a frame allocates nothing.
 std::vector<DrawItem> drawOrder;
-std::vector<SurfaceDraw> surfaceDraws;
-std::vector<MeshDraw> meshDraws;
+Records<SurfaceDraw> surfaceDraws;
+Records<MeshDraw> meshDraws;
 std::vector<MeshDraw> meshDrawsInOrder;
 
 Settled<bool> depthTested;
@@ -458,8 +482,8 @@ void DrawMesh(const MeshDraw& md) {
 }  // namespace
 
 void TMesh::ClearDraws() {
-    surfaceDraws.clear();
-    meshDraws.clear();
+    surfaceDraws.KeepFirst(0);
+    meshDraws.KeepFirst(0);
 }
 
 int TMesh::RecordDraw() {
@@ -478,9 +502,12 @@ int TMesh::RecordDraw() {
         });
     }
     const bool sprite = IsSprite();
-    meshDraws.push_back({surfaceDraws.size(), items.size(), order == 0});
+    MeshDraw& md = meshDraws.Add();
+    md.first = surfaceDraws.size();
+    md.count = items.size();
+    md.depth = order == 0;
     for (const DrawItem& item : items)
-        surfaceDraws.push_back(RecordSurface(*this, *item.surf, item.anim, sprite));
+        RecordSurface(surfaceDraws.Add(), *this, *item.surf, item.anim, sprite);
     return static_cast<int>(meshDraws.size()) - 1;
 }
 
@@ -509,7 +536,7 @@ int TMesh::Update() {
     State::BeginPass();
     DrawMesh(meshDraws[static_cast<std::size_t>(record)]);
     State::EndPass();
-    meshDraws.resize(meshes);
-    surfaceDraws.resize(surfaces);
+    meshDraws.KeepFirst(meshes);
+    surfaceDraws.KeepFirst(surfaces);
     return 0;
 }
