@@ -1,22 +1,16 @@
 #include "engine/CameraPassReadAhead.h"
 
+#include "engine/CacheAsk.h"
 #include "engine/TBrush.h"
 #include "engine/TMesh.h"
 #include "engine/TSurface.h"
 
 namespace {
 
-// A request to the cache changes nothing the compiler can see: a function made only of them could be
-// dropped whole, as if it did nothing. The empty statement it must keep holds each request in place.
-void Ask(const void* address) {
-    __builtin_prefetch(address);
-    asm volatile("" : : "r"(address));
-}
-
 // The colours, blending, effects and first texture slot: what the pass reads of a brush.
 void AskBrush(const TBrush& brush) {
-    Ask(&brush);
-    Ask(&brush.tex[0]);
+    AskCache(&brush);
+    AskCache(&brush.tex[0]);
 }
 
 }  // namespace
@@ -38,28 +32,29 @@ void CameraPassReadAhead::Fetch(std::ptrdiff_t place) const {
     std::ptrdiff_t ahead = spacing * levels;
     if (const TMesh* mesh = At(place + ahead)) {
         // An object's fields can cross into the next cache line: both ends of what is read are asked for.
-        Ask(mesh);  // the type and parent
-        Ask(&mesh->mat);
-        Ask(&mesh->mat.grid[3][3]);
-        Ask(&mesh->hide);
-        Ask(&mesh->cull_radius);
-        Ask(&mesh->min_x);
-        Ask(&mesh->anim_surf_list);
+        AskCache(mesh);  // the type and parent
+        AskCache(&mesh->mat);
+        AskCache(&mesh->mat.grid[3][3]);
+        AskCache(&mesh->sz);  // the local scale, for the bounding sphere
+        AskCache(&mesh->hide);
+        AskCache(&mesh->cull_radius);
+        AskCache(&mesh->min_x);
+        AskCache(&mesh->anim_surf_list);
     }
     ahead -= spacing;
     if (const TMesh* mesh = At(place + ahead)) {
         if (const TBrush* brush = mesh->brush.get()) AskBrush(*brush);
-        Ask(mesh->surf_list.get());
+        AskCache(mesh->surf_list.get());
     }
     ahead -= spacing;
     if (const TMesh* mesh = At(place + ahead); mesh && !mesh->surf_list->empty())
-        Ask(mesh->surf_list->data());
+        AskCache(mesh->surf_list->data());
     ahead -= spacing;
     if (const TMesh* mesh = At(place + ahead)) {
         for (const auto& surf : *mesh->surf_list) {
             if (!surf) continue;
-            Ask(&surf->no_verts);
-            Ask(&surf->alpha_enable);
+            AskCache(&surf->no_verts);
+            AskCache(&surf->alpha_enable);
         }
     }
     ahead -= spacing;

@@ -3,9 +3,9 @@
 #include <GL/glew.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
+#include "engine/CacheAsk.h"
 #include "engine/TBrush.h"
 #include "engine/TGlobal.h"
 #include "engine/TMesh.h"
@@ -31,20 +31,23 @@ struct SurfaceLook {
     bool operator==(const SurfaceLook&) const = default;
 };
 
-// The entity brush merged over the surface brush, for a surface blended or not. Built straight into the
-// look, with nothing in between: the camera pass makes one for every surface.
-SurfaceLook LookOf(const TSurface& surf, const TBrush& e, const TBrush& s, float fadeAlpha) {
-    GLfloat shine = e.shine != 0 ? e.shine : s.shine;
-    if (shine != 0 && s.shine != 0) shine *= s.shine;
-    return {surf.alpha_enable == 1,
-            e.blend != 0 ? e.blend : s.blend,
-            e.fx | s.fx,
-            {e.red * s.red, e.green * s.green, e.blue * s.blue, e.alpha * s.alpha - fadeAlpha},
-            shine};
+// The entity brush merged over the surface brush, for a surface blended or not, written into `look` field
+// by field: a look returned whole is read back before its stores have landed, which the camera pass, making
+// one for every surface, would wait on.
+void SetLook(SurfaceLook& look, const TSurface& surf, const TBrush& e, const TBrush& s, float fadeAlpha) {
+    look.blended = surf.alpha_enable == 1;
+    look.blend = e.blend != 0 ? e.blend : s.blend;
+    look.fx = e.fx | s.fx;
+    look.color[0] = e.red * s.red;
+    look.color[1] = e.green * s.green;
+    look.color[2] = e.blue * s.blue;
+    look.color[3] = e.alpha * s.alpha - fadeAlpha;
+    look.shine = e.shine != 0 ? e.shine : s.shine;
+    if (look.shine != 0 && s.shine != 0) look.shine *= s.shine;
 }
 
-SurfaceLook LookOf(const TMesh& mesh, const TSurface& surf) {
-    return LookOf(surf, BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
+void SetLook(SurfaceLook& look, const TMesh& mesh, const TSurface& surf) {
+    SetLook(look, surf, BrushOf(mesh.brush), BrushOf(surf.brush), mesh.fade_alpha);
 }
 
 // The texture layers of the entity brush over the surface brush; only the first `count` slots are set.
@@ -323,9 +326,9 @@ bool ReadyToDraw(const TSurface& surf, const TSurface& positions) {
     return surf.Drawable() && positions.vert_coords.size() >= 3 * static_cast<std::size_t>(surf.no_verts);
 }
 
-// The matrix push, the indexed draw (from the bound element buffer when `indices` is none) and the pop.
 Settled<bool> modelview;
 
+// The matrix push, the indexed draw (from the bound element buffer when `indices` is none) and the pop.
 void DrawTriangles(const TMatrix& world, int tris, const void* indices) {
     if (!modelview.Holds(true)) {
         State::MatrixMode(GL_MODELVIEW);
@@ -356,7 +359,9 @@ bool DrawSurface(TMesh& mesh, TSurface& surf, TSurface* animSurf, const TMatrix&
     RefreshBuffers(surf, animSurf);
     const TSurface& positions = (mesh.anim_render != 0 && animSurf) ? *animSurf : surf;
     if (!ReadyToDraw(surf, positions)) return false;
-    ApplySurfaceLook(LookOf(mesh, surf));
+    SurfaceLook look;
+    SetLook(look, mesh, surf);
+    ApplySurfaceLook(look);
     BindArrays(surf, positions);
 
     const Layers m = MergeLayers(BrushOf(mesh.brush), BrushOf(surf.brush));
@@ -405,7 +410,7 @@ void RecordSurface(SurfaceDraw& d, TMesh& mesh, TSurface& surf, TSurface* animSu
     if (surf.vbo_enabled != 1 || UploadDue(surf, animSurf) || !ReadyToDraw(surf, positions)) return;
     if (LayerCount(BrushOf(mesh.brush), BrushOf(surf.brush)) > 0) return;
     d.prepared = true;
-    d.look = LookOf(mesh, surf);
+    SetLook(d.look, mesh, surf);
     d.tris = surf.no_tris;
     d.buffers = BuffersOf(surf, positions);
 }
@@ -428,16 +433,6 @@ struct DrawItem {
     TSurface* anim;
     std::size_t index;
 };
-
-void Ask(const void* address) { __builtin_prefetch(address); }
-
-// Every cache line of `bytes` bytes from `start`.
-void AskRange(const void* start, std::size_t bytes) {
-    constexpr std::uintptr_t line = 64;
-    const auto first = reinterpret_cast<std::uintptr_t>(start) & ~(line - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(start) + bytes;
-    for (std::uintptr_t at = first; at < end; at += line) Ask(reinterpret_cast<const void*>(at));
-}
 
 // Records kept between passes: a pass writes over the last one's slots field by field, so that making a
 // record costs only its stores (one made whole on the stack and then copied in waits on its own stores).
@@ -522,7 +517,7 @@ void TMesh::DrawRecorded(const std::vector<std::pair<TMesh*, int>>& order) {
     for (std::size_t k = 0; k < meshDrawsInOrder.size(); ++k) {
         if (k + lead < meshDrawsInOrder.size()) {
             const MeshDraw& next = meshDrawsInOrder[k + lead];
-            if (next.count > 0) AskRange(&surfaceDraws[next.first], next.count * sizeof(SurfaceDraw));
+            if (next.count > 0) AskCacheRange(&surfaceDraws[next.first], next.count * sizeof(SurfaceDraw));
         }
         DrawMesh(meshDrawsInOrder[k]);
     }
