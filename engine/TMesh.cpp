@@ -211,14 +211,8 @@ int TMesh::BoundingSphereNew(float& x, float& y, float& z, float& radius) {
     x = world[0];
     y = world[1];
     z = -world[2];
-    // Grown by the largest world scale, whatever its sign: a mirrored axis is as long as it was. The three
-    // axes' products (EntityScaleX..Z(1)) in one walk up the tree.
-    float wx = sx, wy = sy, wz = sz;
-    for (const TEntity* a = parent; a; a = a->parent) {
-        wx *= a->sx;
-        wy *= a->sy;
-        wz *= a->sz;
-    }
-    radius = std::fabs(cull_radius) * std::max({std::fabs(wx), std::fabs(wy), std::fabs(wz)});
+    // Grown by the largest world scale, whatever its sign: a mirrored axis is as long as it was.
+    radius = std::fabs(cull_radius) *
+             std::max({std::fabs(EntityScaleX(1)), std::fabs(EntityScaleY(1)), std::fabs(EntityScaleZ(1))});
     return 0;
 }
