@@ -1,1 +1,0 @@
-// This subsystem's sources join this library as they are written.
