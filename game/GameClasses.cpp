@@ -1,7 +1,21 @@
 #include "game/GameClasses.h"
 
+#include "framework/TMovableGameObject.h"
+#include "game/TBoxer.h"
 #include "platform/TypeRegistry.h"
 
 void RegisterGameClasses() {
+    using platform::RegisterClass;
     // Classes join here as they are written, each at its place in the order of the header.
+    RegisterClass<TBoxer>("TBoxer")
+        .Base<TMovableGameObject>()
+        .Creatable()
+        .Field("entity_type", &TBoxer::entity_type)
+        .Field("turning_right", &TBoxer::turning_right)
+        .Field("turning_left", &TBoxer::turning_left)
+        .Field("is_punching", &TBoxer::is_punching)
+        .Field("punch_landed", &TBoxer::punch_landed)
+        .Field("can_move", &TBoxer::can_move)
+        .Field("cel_lines_are_hidden", &TBoxer::cel_lines_are_hidden)
+        .Field("punch_speed", &TBoxer::punch_speed);
 }
