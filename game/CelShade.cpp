@@ -90,7 +90,8 @@ int Cel_Outline(TMesh* mesh, std::shared_ptr<SColor> colour, float width) {
     FlipMesh(hull);
     EntityColor(hull, float(colour->_red), float(colour->_green), float(colour->_blue));
     PositionEntity(hull, EntityX(mesh, 1), EntityY(mesh, 1), EntityZ(mesh, 1), 1);
-    if (const std::string name = EntityName(mesh); !name.empty()) NameEntity(hull, celshade::outlinePrefix + name);
+    if (const std::string name = EntityName(mesh); !name.empty())
+        NameEntity(hull, celshade::outlinePrefix + name);
     EntityParent(hull, mesh, 1);
     return 0;
 }

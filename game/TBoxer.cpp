@@ -178,12 +178,14 @@ int TBoxer::ApplyColorAndShading(TEntity* entity, std::shared_ptr<SColor> colour
 std::shared_ptr<SColor> TBoxer::GetColor() { return color; }
 
 int TBoxer::HideCelShade() {
-    for (int number = firstMeshChild; number <= lastMeshChild; ++number) remove_celshade(GetChild(_node, number));
+    for (int number = firstMeshChild; number <= lastMeshChild; ++number)
+        remove_celshade(GetChild(_node, number));
     return 0;
 }
 
 int TBoxer::ShowCelShade() {
-    for (int number = firstMeshChild; number <= lastMeshChild; ++number) apply_celshade(GetChild(_node, number));
+    for (int number = firstMeshChild; number <= lastMeshChild; ++number)
+        apply_celshade(GetChild(_node, number));
     return 0;
 }
 

@@ -174,7 +174,8 @@ TEST_F(CelShade, AnOutlineIsTheMeshPushedOutAlongSmoothNormalsAndTurnedInsideOut
             std::array<int, 3> got{TriangleVertex(hull, t, 0), TriangleVertex(hull, t, 1),
                                    TriangleVertex(hull, t, 2)};
             // The same triangle may start at another corner.
-            for (int turn = 0; turn < 3 && got != reversed; ++turn) std::rotate(got.begin(), got.begin() + 1, got.end());
+            for (int turn = 0; turn < 3 && got != reversed; ++turn)
+                std::rotate(got.begin(), got.begin() + 1, got.end());
             EXPECT_EQ(got, reversed) << "triangle " << t;
         }
     }

@@ -81,9 +81,11 @@ TEST_F(BoxerBadFiles, AMissingRampLeavesTheBoxerPlain) {
         TEntity* body = GetChild(boxer->GetNodeObject(), TBoxer::childBody);
         EXPECT_EQ(body->brush->tex[ramp == "images/shade1.png" ? 1 : 2], nullptr);
         EXPECT_EQ(body->brush->no_texs, 3);
-        const std::vector<std::string> lines = LinesNaming(world.debug.All(), ramp.substr(ramp.find('/') + 1));
+        const std::vector<std::string> lines =
+            LinesNaming(world.debug.All(), ramp.substr(ramp.find('/') + 1));
         ASSERT_FALSE(lines.empty());
-        for (const std::string& line : lines) EXPECT_EQ(line.rfind("ERROR: Cannot find texture: ", 0), 0u) << line;
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.rfind("ERROR: Cannot find texture: ", 0), 0u) << line;
         boxer->Destroy();
         ClearWorld(1, 1, 1);
         std::filesystem::create_symlink(gametest::GameDataFolder::Original(ramp), ramp);

@@ -332,8 +332,9 @@ TEST_F(Boxer, IsRegisteredAsAMovableGameObjectWithItsIntegerFields) {
         EXPECT_EQ(field.Type(), platform::FieldType::Int) << field.Name();
         names.push_back(field.Name());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"entity_type", "turning_right", "turning_left", "is_punching",
-                                               "punch_landed", "can_move", "cel_lines_are_hidden", "punch_speed"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"entity_type", "turning_right", "turning_left", "is_punching",
+                                        "punch_landed", "can_move", "cel_lines_are_hidden", "punch_speed"}));
     std::shared_ptr<TBoxer> boxer = world.Add("boxer1", 1);
     EXPECT_EQ(boxer->GetType(), "TBoxer");
 }
@@ -361,7 +362,8 @@ TEST_F(Boxer, DestroyLetsGoOfSpheresAndChannelsAndFreesCameraAndPivot) {
     std::shared_ptr<TBoxer> boxer = world.Build("boxer1", 1);
     std::weak_ptr<platform::Channel> hit = boxer->hit_channel, block = boxer->block_channel;
     // A block under way plays to its end.
-    auto sound = std::dynamic_pointer_cast<TSoundResource>(world.game->GetGameResource("block"))->GetResource();
+    auto sound =
+        std::dynamic_pointer_cast<TSoundResource>(world.game->GetGameResource("block"))->GetResource();
     platform::PlaySound(sound, boxer->block_channel);
     TCamera* camera = boxer->boxer_cam;
 
@@ -386,8 +388,10 @@ TEST_F(Boxer, HundredRoundsOfTwoBoxersLeaveTheEngineListsAsTheyWere) {
     const auto cameras = TCamera::cam_list.size();
     const auto textures = TTexture::tex_list.size();
     for (int round = 0; round < 100; ++round) {
-        std::shared_ptr<TBoxer> one = world.Build("boxer1", 1, _SCOLOR(214, 215, 214, 255), _SCOLOR(0, 0, 0, 255));
-        std::shared_ptr<TBoxer> two = world.Build("boxer2", 2, _SCOLOR(0, 0, 0, 255), _SCOLOR(214, 215, 214, 255));
+        std::shared_ptr<TBoxer> one =
+            world.Build("boxer1", 1, _SCOLOR(214, 215, 214, 255), _SCOLOR(0, 0, 0, 255));
+        std::shared_ptr<TBoxer> two =
+            world.Build("boxer2", 2, _SCOLOR(0, 0, 0, 255), _SCOLOR(214, 215, 214, 255));
         std::weak_ptr<platform::Channel> channels[] = {one->hit_channel, one->block_channel, two->hit_channel,
                                                        two->block_channel};
         one->Destroy();
