@@ -367,7 +367,10 @@ TEST_F(Boxer, DestroyLetsGoOfSpheresAndChannelsAndFreesCameraAndPivot) {
     platform::PlaySound(sound, boxer->block_channel);
     TCamera* camera = boxer->boxer_cam;
 
+    world.debug.Clear();
     boxer->Destroy();
+    // The camera went first: freeing it after the pivot would have met a freed handle.
+    EXPECT_TRUE(world.debug.All().empty()) << world.debug.All()[0];
     EXPECT_TRUE(boxer->hit_spheres.empty());
     EXPECT_EQ(boxer->boxer_cam, nullptr);
     EXPECT_EQ(boxer->GetNodeObject(), nullptr);
