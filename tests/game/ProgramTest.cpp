@@ -43,19 +43,18 @@ TEST(Program, RunsInItsOwnFolderAndEndsWithStatusZeroWhenAskedToQuit) {
         if (chdir("/") == 0) execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    auto cwd = "/proc/" + std::to_string(pid) + "/cwd";
-    EXPECT_TRUE(WaitFor([&] {
+    // Until the child runs the program, it is a copy of this process: in this folder, and catching SIGTERM
+    // when an earlier test started SDL here.
+    auto link = [&](const char* name) {
         std::error_code error;
-        return std::filesystem::read_symlink(cwd, error) == app.Path();
-    }));
+        return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/" + name, error);
+    };
+    EXPECT_TRUE(WaitFor([&] { return link("exe") == program; }));
+    EXPECT_TRUE(WaitFor([&] { return link("cwd") == app.Path(); }));
     EXPECT_TRUE(WaitFor([&] { return CatchesTerm(pid); }));
-    // Asked again until it ends: a request that comes while the program is still starting up can be lost.
+    kill(pid, SIGTERM);
     int status = -1;
-    int polls = 0;
-    bool ended = WaitFor([&] {
-        if (polls++ % 20 == 0) kill(pid, SIGTERM);
-        return waitpid(pid, &status, WNOHANG) == pid;
-    });
+    bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; });
     if (!ended) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
