@@ -41,8 +41,8 @@ std::shared_ptr<vv_TButton> vv_CreateButton(const std::string& text, int x, int 
 
 int vv_TButton::ReloadSettings() {
     text_Al = vv_TVelvarn::ThemeInt("BUTTONS", "BUTTON_TEXT_AL");
-    text_XOff = vv_TVelvarn::ThemeInt("BUTTONS", "BUTTON_TEXT_XOFF");
-    text_YOff = vv_TVelvarn::ThemeInt("BUTTONS", "BUTTON_TEXT_YOFF");
+    text_XOff = vv_TVelvarn::ThemePixels("BUTTONS", "BUTTON_TEXT_XOFF");
+    text_YOff = vv_TVelvarn::ThemePixels("BUTTONS", "BUTTON_TEXT_YOFF");
     vv_TVelvarn::ThemeTextColours("BUTTONS", "BUTTON", text_Normal_Color, text_Over_Color, text_Active_Color,
                                   text_Disabled_Color);
     image = vv_TGraphicsLoader::LoadAnimImage(vv_TVelvarn::ThemeImage("button.png"), 3, 15);

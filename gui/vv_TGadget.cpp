@@ -158,9 +158,16 @@ int vv_TGadget::Activate() {
     vv_Fire(OnFocusGain, this);
     const auto gadgets = list;
     for (const auto& other : gadgets) {
+        // A callback gave the focus on: that Activate has told the others about the newer holder.
+        if (vv_TVelvarn::ActiveGadget.get() != this) break;
         if (other.get() == this) continue;
         other->active = 0;
+        // A focus-loss callback that makes or activates a gadget is not entered again by that
+        // gadget's Activate: a new gadget takes the focus, so that would nest without end.
+        if (other->inFocusLoss_) continue;
+        other->inFocusLoss_ = true;
         vv_Fire(other->OnFocusLoss, this);
+        other->inFocusLoss_ = false;
     }
     return 0;
 }

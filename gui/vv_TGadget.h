@@ -199,6 +199,8 @@ class vv_TGadget : public platform::Object, public std::enable_shared_from_this<
     // Raises the gadget; always-on-top gadgets are raised at most once per outer call.
     void RaiseOnce(std::vector<vv_TGadget*>& raised);
     bool freed_ = false;
+    // Whether this gadget's OnFocusLoss is running.
+    bool inFocusLoss_ = false;
 };
 
 // Calls a callback slot when it is set, through a copy: the callback may free its gadget, which unsets

@@ -1,5 +1,6 @@
 #include "gui/vv_TPictureBox.h"
 
+#include "gui/vv_LayoutMath.h"
 #include "gui/vv_TGraphicsLoader.h"
 #include "gui/vv_TVelvarn.h"
 #include "platform/Convert.h"
@@ -31,8 +32,8 @@ void vv_TPictureBox::SizeToPicture() {
     w = platform::ImageWidth(picture);
     h = platform::ImageHeight(picture);
     if (noBorder == 0) {
-        w += 2 * frame_W;
-        h += 2 * frame_H;
+        w = vv_WithBorders(w, frame_W);
+        h = vv_WithBorders(h, frame_H);
     }
 }
 
@@ -43,8 +44,8 @@ int vv_TPictureBox::TogglenoBorder(int flag) {
 }
 
 int vv_TPictureBox::ReloadSettings() {
-    frame_W = vv_TVelvarn::ThemeInt("PICTUREBOX", "PICTUREBOX_FRAME_W");
-    frame_H = vv_TVelvarn::ThemeInt("PICTUREBOX", "PICTUREBOX_FRAME_H");
+    frame_W = vv_TVelvarn::ThemePixels("PICTUREBOX", "PICTUREBOX_FRAME_W");
+    frame_H = vv_TVelvarn::ThemePixels("PICTUREBOX", "PICTUREBOX_FRAME_H");
     frameImage = vv_TGraphicsLoader::LoadAnimImage(vv_TVelvarn::ThemeImage("picturebox.png"), 3, 6);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "gui/vv_TIniReader.h"
 #include "platform/Convert.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Window.h"
 
 std::string vv_TVelvarn::themePath;
@@ -46,6 +47,14 @@ std::string vv_TVelvarn::ThemeImage(const std::string& file) { return themePath 
 
 int vv_TVelvarn::ThemeInt(const std::string& section, const std::string& key) {
     return platform::TextToInt(vv_TIniReader::ReadValue(ThemeFile(), section, key));
+}
+
+int vv_TVelvarn::ThemePixels(const std::string& section, const std::string& key) {
+    const int value = ThemeInt(section, key);
+    if (value >= -themePixelLimit && value <= themePixelLimit) return value;
+    platform::DebugLog("vv_TVelvarn: theme value " + key + " = " + std::to_string(value) + " lies beyond " +
+                       std::to_string(themePixelLimit) + " pixels either way; 0 is used");
+    return 0;
 }
 
 std::array<int, 3> vv_TVelvarn::ThemeColour(const std::string& section, const std::string& prefix) {

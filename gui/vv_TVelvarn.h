@@ -32,6 +32,9 @@ class vv_TVelvarn {
     static constexpr int stateReleased = 3;
     static constexpr int stateUp = -1;
 
+    // The largest theme offset or border either way, in pixels: beyond it no screen shows a picture.
+    static constexpr int themePixelLimit = 65535;
+
     static constexpr int keyCount = 227;  // codes 0-226; 1-226 are polled
     static constexpr int tabKey = 9;
 
@@ -92,6 +95,9 @@ class vv_TVelvarn {
     static std::string ThemeImage(const std::string& file);
     // A theme key read as an integer.
     static int ThemeInt(const std::string& section, const std::string& key);
+    // A theme key that places or sizes something, in pixels. A value beyond themePixelLimit either
+    // way reads as 0, as a missing key does, with one debug line naming the key.
+    static int ThemePixels(const std::string& section, const std::string& key);
     // The three keys <prefix>_R, _G and _B read as a colour.
     static std::array<int, 3> ThemeColour(const std::string& section, const std::string& prefix);
     // Reads the twelve text colour keys <prefix>_TEXT_{NORMAL,OVER,ACTIVE,DISABLED}_COLOR_{R,G,B}.

@@ -1,6 +1,7 @@
 // The manager's skin drawing helpers: nine-part frames, three-part bars and aligned texts and images.
 // They draw in whatever colour, alpha, blend, font and viewport the caller set; a missing image draws
 // nothing.
+#include "gui/vv_LayoutMath.h"
 #include "gui/vv_TVelvarn.h"
 #include "platform/Draw2D.h"
 
@@ -16,15 +17,21 @@ void Stretched(const ImagePtr& image, int frame, int x, int y, int w, int h) {
 
 // The left edge of an item of that width placed by the alignment, or none.
 std::optional<int> AlignedLeft(int x, int w, int itemWidth, int alignment, int xoff) {
+    using Wide = std::int64_t;
     switch (alignment) {
-        case vv_TVelvarn::TEXT_AL_RIGHT: return x + w - itemWidth + xoff;
-        case vv_TVelvarn::TEXT_AL_CENTER: return x + w / 2 - itemWidth / 2 + xoff;
-        case vv_TVelvarn::TEXT_AL_LEFT: return x + xoff;
+        case vv_TVelvarn::TEXT_AL_RIGHT:
+            return vv_ClampToInt(Wide(x) + w - itemWidth + xoff);
+        case vv_TVelvarn::TEXT_AL_CENTER:
+            return vv_ClampToInt(Wide(x) + w / 2 - itemWidth / 2 + xoff);
+        case vv_TVelvarn::TEXT_AL_LEFT:
+            return vv_ClampToInt(Wide(x) + xoff);
         default: return std::nullopt;
     }
 }
 
-int CentredTop(int y, int h, int itemHeight, int yoff) { return y + h / 2 - itemHeight / 2 + yoff; }
+int CentredTop(int y, int h, int itemHeight, int yoff) {
+    return vv_ClampToInt(std::int64_t(y) + h / 2 - itemHeight / 2 + yoff);
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "gui/vv_TWindow.h"
 
+#include "gui/vv_LayoutMath.h"
 #include "gui/vv_TGraphicsLoader.h"
 #include "gui/vv_TIniReader.h"
 #include "gui/vv_TVelvarn.h"
@@ -38,8 +39,8 @@ std::shared_ptr<vv_TWindow> vv_TWindow::Create(const std::string& caption, int x
                                                vv_TGadget* parent, int flags) {
     auto window = vv_NewGadget<vv_TWindow>();
     const int cellH = CellHeight();
-    SetupBasic(window.get(), caption, x, y, w, h, {255, 255, 255, 1}, parent, frame_W, cellH, w - 2 * frame_W,
-               h - (frame_H + cellH), 0);
+    SetupBasic(window.get(), caption, x, y, w, h, {255, 255, 255, 1}, parent, frame_W, cellH,
+               vv_WithoutBorders(w, frame_W), vv_ClampToInt(std::int64_t(h) - frame_H - cellH), 0);
     window->cr = 2 * frame_W;
     window->cb = frame_H;
     window->captionButtonState = {0, 0};
@@ -61,24 +62,24 @@ int vv_TWindow::ReloadSettings() {
     captionText_Font = platform::LoadImageFont(vv_TIniReader::ReadValue(V::ThemeFile(), section, "WINDOW_CAPTIONTEXT_FONT"),
                                                size, platform::FontSmooth);
     captionText_Al = V::ThemeInt(section, "WINDOW_CAPTIONTEXT_AL");
-    captionText_XOff = V::ThemeInt(section, "WINDOW_CAPTIONTEXT_XOFF");
-    captionText_YOff = V::ThemeInt(section, "WINDOW_CAPTIONTEXT_YOFF");
+    captionText_XOff = V::ThemePixels(section, "WINDOW_CAPTIONTEXT_XOFF");
+    captionText_YOff = V::ThemePixels(section, "WINDOW_CAPTIONTEXT_YOFF");
     captionText_Normal_Color = V::ThemeColour(section, "WINDOW_CAPTIONTEXT_NORMAL_COLOR");
     captionText_Selected_Color = V::ThemeColour(section, "WINDOW_CAPTIONTEXT_SELECTED_COLOR");
     captionButton_Close_Al = V::ThemeInt(section, "WINDOW_CAPTIONBUTTON_CLOSE_AL");
-    captionButton_Close_XOff = V::ThemeInt(section, "WINDOW_CAPTIONBUTTON_CLOSE_XOFF");
-    captionButton_Close_YOff = V::ThemeInt(section, "WINDOW_CAPTIONBUTTON_CLOSE_YOFF");
+    captionButton_Close_XOff = V::ThemePixels(section, "WINDOW_CAPTIONBUTTON_CLOSE_XOFF");
+    captionButton_Close_YOff = V::ThemePixels(section, "WINDOW_CAPTIONBUTTON_CLOSE_YOFF");
     captionButton_Close_Color = V::ThemeColour(section, "WINDOW_CAPTIONBUTTON_CLOSE_COLOR");
     captionButton_Min_Al = V::ThemeInt(section, "WINDOW_CAPTIONBUTTON_MIN_AL");
-    captionButton_Min_XOff = V::ThemeInt(section, "WINDOW_CAPTIONBUTTON_MIN_XOFF");
-    captionButton_Min_YOff = V::ThemeInt(section, "WINDOW_CAPTIONBUTTON_MIN_YOFF");
+    captionButton_Min_XOff = V::ThemePixels(section, "WINDOW_CAPTIONBUTTON_MIN_XOFF");
+    captionButton_Min_YOff = V::ThemePixels(section, "WINDOW_CAPTIONBUTTON_MIN_YOFF");
     captionButton_Min_Color = V::ThemeColour(section, "WINDOW_CAPTIONBUTTON_MIN_COLOR");
     captionButton_Max_Al = V::ThemeInt(section, "WINDOW_CAPTIONBUTTON_MAX_AL");
-    captionButton_Max_XOff = V::ThemeInt(section, "WINDOW_CAPTIONBUTTON_MAX_XOFF");
-    captionButton_Max_YOff = V::ThemeInt(section, "WINDOW_CAPTIONBUTTON_MAX_YOFF");
+    captionButton_Max_XOff = V::ThemePixels(section, "WINDOW_CAPTIONBUTTON_MAX_XOFF");
+    captionButton_Max_YOff = V::ThemePixels(section, "WINDOW_CAPTIONBUTTON_MAX_YOFF");
     captionButton_Max_Color = V::ThemeColour(section, "WINDOW_CAPTIONBUTTON_MAX_COLOR");
-    frame_W = V::ThemeInt(section, "WINDOW_FRAME_W");
-    frame_H = V::ThemeInt(section, "WINDOW_FRAME_H");
+    frame_W = V::ThemePixels(section, "WINDOW_FRAME_W");
+    frame_H = V::ThemePixels(section, "WINDOW_FRAME_H");
     image_Frame = vv_TGraphicsLoader::LoadAnimImage(V::ThemeImage("window_frame.png"), 3, 9);
     image_CaptionButtons = vv_TGraphicsLoader::LoadAnimImage(V::ThemeImage("window_captionbuttons.png"), 4, 3);
     return 0;
@@ -101,12 +102,12 @@ void vv_TWindow::ResetTheme() {
 
 std::optional<vv_TRect> vv_TWindow::CaptionButtonRect(int button) const {
     const bool close = button == closeButton;
-    return vv_TVelvarn::GetAlRect(FloatToInt(double(x) + frame_W), FloatToInt(double(y) + frame_H), w - 2 * frame_W,
-                                  CellHeight() - frame_H, platform::ImageWidth(image_CaptionButtons),
-                                  platform::ImageHeight(image_CaptionButtons),
-                                  close ? captionButton_Close_Al : captionButton_Max_Al,
-                                  close ? captionButton_Close_XOff : captionButton_Max_XOff,
-                                  close ? captionButton_Close_YOff : captionButton_Max_YOff);
+    return vv_TVelvarn::GetAlRect(
+        FloatToInt(double(x) + frame_W), FloatToInt(double(y) + frame_H), vv_WithoutBorders(w, frame_W),
+        CellHeight() - frame_H, platform::ImageWidth(image_CaptionButtons),
+        platform::ImageHeight(image_CaptionButtons), close ? captionButton_Close_Al : captionButton_Max_Al,
+        close ? captionButton_Close_XOff : captionButton_Max_XOff,
+        close ? captionButton_Close_YOff : captionButton_Max_YOff);
 }
 
 void vv_TWindow::UpdateCaptionButton(int button, int mx, int my) {
@@ -214,8 +215,9 @@ int vv_TWindow::RenderCaption() {
     }
     SetColour(active ? captionText_Selected_Color : captionText_Normal_Color);
     platform::SetImageFont(captionText_Font);
-    vv_TVelvarn::DrawAlText(name, FloatToInt(double(x) + frame_W), FloatToInt(y), w - 2 * frame_W, cellH,
-                            captionText_Al, captionText_XOff, captionText_YOff);
+    vv_TVelvarn::DrawAlText(name, FloatToInt(double(x) + frame_W), FloatToInt(y),
+                            vv_WithoutBorders(w, frame_W), cellH, captionText_Al, captionText_XOff,
+                            captionText_YOff);
     platform::SetColor(FloatToInt(color[0]), FloatToInt(color[1]), FloatToInt(color[2]));
     return 0;
 }

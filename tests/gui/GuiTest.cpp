@@ -59,6 +59,12 @@ void GuiRenderTest::TearDown() {
     ApplyDraw2DState(saved_);
 }
 
+void GeneratedThemeRenderTest::SetUp() {
+    GuiRenderTest::SetUp();
+    folder.LinkFolder(std::filesystem::path(PUGNARO_APP_DIR) / "theme");
+    folder.LinkFolder(std::filesystem::path(PUGNARO_APP_DIR) / "fonts");
+}
+
 void GuiTest::Frame() {
     vv_TVelvarn::Render();
     vv_TVelvarn::Update();

@@ -62,6 +62,13 @@ class GuiRenderTest : public testsupport::GLWindowTest {
     platform::Draw2DState saved_;
 };
 
+// A render test in a temporary application folder with the generated theme and fonts linked in.
+class GeneratedThemeRenderTest : public GuiRenderTest {
+  protected:
+    void SetUp() override;
+    testsupport::TempAppFolder folder;
+};
+
 // A font of the built-in face whose line height is the given one, or none.
 std::shared_ptr<platform::ImageFont> FontOfHeight(int height);
 

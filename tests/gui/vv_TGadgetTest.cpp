@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "gui/vv_TState.h"
@@ -219,6 +220,47 @@ TEST_F(GadgetTree, ActivateMovesTheFocusAndTellsEveryOtherGadget) {
     EXPECT_EQ(calls[0], "gain a");
     a->Activate();  // already focused: nothing
     EXPECT_EQ(calls.size(), 3u);
+}
+
+// A focus-loss callback that changes the gadget tree ends, and afterwards the gadget that holds the
+// focus is the only one marked active.
+TEST_F(GadgetTree, AFocusLossCallbackThatChangesTheTreeEnds) {
+    vv_GadgetPtr made;
+    struct Row {
+        const char* what;
+        std::function<void(const vv_GadgetPtr& other)> onLoss;
+        std::size_t gadgetsAfter;
+        bool otherEndsFocused;  // else the gadget made by the callback, or none
+    };
+    const std::vector<Row> rows = {
+        {"creates a gadget", [&](const vv_GadgetPtr&) { made = Widget(0, 0, 5, 5); }, 4, false},
+        {"frees every gadget",
+         [](const vv_GadgetPtr&) {
+             const auto all = vv_TGadget::list;
+             for (const auto& g : all) g->Free();
+         },
+         0, false},
+        {"activates another", [](const vv_GadgetPtr& other) { other->Activate(); }, 3, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        vv_ResetModule();
+        made.reset();
+        auto watcher = Widget(0, 0, 10, 10);
+        auto taker = Widget(0, 0, 10, 10);
+        auto other = Widget(0, 0, 10, 10);
+        int calls = 0;
+        // Bounded, so that a callback entered again fails here instead of overflowing the stack.
+        watcher->OnFocusLoss = [&](vv_TGadget*) {
+            if (++calls < 100) row.onLoss(other);
+            return 0;
+        };
+        taker->Activate();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(vv_TGadget::list.size(), row.gadgetsAfter);
+        EXPECT_EQ(vv_TVelvarn::ActiveGadget, row.otherEndsFocused ? other : made);
+        for (const auto& g : vv_TGadget::list) EXPECT_EQ(g->active, g == vv_TVelvarn::ActiveGadget ? 1 : 0);
+    }
 }
 
 TEST_F(GadgetTree, HideShowDisableEnableWalkTheChildren) {

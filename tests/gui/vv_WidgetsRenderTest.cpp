@@ -32,14 +32,10 @@ namespace {
 
 using testsupport::Rgba;
 
-class GeneratedTheme : public guitest::GuiRenderTest {
+class GeneratedTheme : public guitest::GeneratedThemeRenderTest {
   protected:
-    testsupport::TempAppFolder folder;
-
     void SetUp() override {
-        GuiRenderTest::SetUp();
-        folder.LinkFolder(std::filesystem::path(PUGNARO_APP_DIR) / "theme");
-        folder.LinkFolder(std::filesystem::path(PUGNARO_APP_DIR) / "fonts");
+        GeneratedThemeRenderTest::SetUp();
         vv_TVelvarn::Init("theme");
     }
 

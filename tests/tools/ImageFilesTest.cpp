@@ -141,10 +141,10 @@ TEST(ThemeImages, FramesHaveTransparentRoundedCornersAndGoldRims) {
     EXPECT_EQ(rim[0], 197);
     EXPECT_EQ(rim[1], 146);
     EXPECT_EQ(rim[2], 58);
-    const uint8_t* face = button.At(12, 12);
-    EXPECT_EQ(face[0], 16);
-    EXPECT_EQ(face[1], 61);
-    EXPECT_EQ(face[2], 0);
+    const uint8_t* face = button.At(12, 12);  // light, under the toolkit's black default text
+    EXPECT_EQ(face[0], 238);
+    EXPECT_EQ(face[1], 228);
+    EXPECT_EQ(face[2], 196);
 }
 
 TEST(ThemeImages, ArrowButtonsShowTheirArrowsInGold) {

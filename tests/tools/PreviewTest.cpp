@@ -198,8 +198,8 @@ TEST_F(Preview, ToolkitLoadsTheThemeAndCutsTheButtonIntoItsFrames) {
     SavePicture("toolkit_button_frames.png");
     EXPECT_TRUE(Near(At(100 + 4, 100 + 4), Rgb{107, 158, 66}, 2)) << "clear corner";
     EXPECT_TRUE(Near(At(164 + 32, 100 + 4), Rgb{197, 146, 58}, 2)) << "top rim";
-    EXPECT_TRUE(Near(At(164 + 32, 100 + 60), Rgb{16, 61, 0}, 2)) << "face below the rim";
-    EXPECT_TRUE(Near(At(228 + 32, 100 + 32), Rgb{16, 61, 0}, 2)) << "centre";
+    EXPECT_TRUE(Near(At(164 + 32, 100 + 60), Rgb{238, 228, 196}, 2)) << "face below the rim";
+    EXPECT_TRUE(Near(At(228 + 32, 100 + 32), Rgb{238, 228, 196}, 2)) << "centre";
 }
 
 }  // namespace

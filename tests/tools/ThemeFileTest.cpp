@@ -102,17 +102,17 @@ std::vector<Key> ExpectedKeys() {
     k.push_back({w, "WINDOW_FRAME_W", "4"});
     k.push_back({w, "WINDOW_FRAME_H", "4"});
     Place(k, "BUTTONS", "BUTTON_TEXT", 1, 0, 0);
-    Triple(k, "BUTTONS", "BUTTON_TEXT_NORMAL_COLOR", 197, 146, 58);
-    Triple(k, "BUTTONS", "BUTTON_TEXT_OVER_COLOR", 235, 190, 100);
-    Triple(k, "BUTTONS", "BUTTON_TEXT_ACTIVE_COLOR", 255, 220, 140);
-    Triple(k, "BUTTONS", "BUTTON_TEXT_DISABLED_COLOR", 110, 110, 100);
+    Triple(k, "BUTTONS", "BUTTON_TEXT_NORMAL_COLOR", 16, 61, 0);
+    Triple(k, "BUTTONS", "BUTTON_TEXT_OVER_COLOR", 34, 92, 12);
+    Triple(k, "BUTTONS", "BUTTON_TEXT_ACTIVE_COLOR", 8, 36, 0);
+    Triple(k, "BUTTONS", "BUTTON_TEXT_DISABLED_COLOR", 60, 60, 54);
     k.push_back({"PICTUREBOX", "PICTUREBOX_FRAME_W", "4"});
     k.push_back({"PICTUREBOX", "PICTUREBOX_FRAME_H", "4"});
     for (const std::string s : {"TICKBOX", "RADIOBOX", "LISTBOX", "GROUPBOX"}) {
         Triple(k, s, s + "_TEXT_NORMAL_COLOR", 230, 230, 220);
         Triple(k, s, s + "_TEXT_OVER_COLOR", 255, 235, 170);
-        Triple(k, s, s + "_TEXT_ACTIVE_COLOR", 197, 146, 58);
-        Triple(k, s, s + "_TEXT_DISABLED_COLOR", 120, 120, 110);
+        Triple(k, s, s + "_TEXT_ACTIVE_COLOR", 255, 220, 140);
+        Triple(k, s, s + "_TEXT_DISABLED_COLOR", 175, 175, 165);
     }
     return k;
 }

@@ -17,5 +17,10 @@ constexpr Rgba black = Rgb255(0, 0, 0);
 constexpr Rgba greyFace = Rgb255(58, 60, 54);
 constexpr Rgba greyRim = Rgb255(110, 110, 100);
 constexpr Rgba rope = Rgb255(200, 62, 48);
+// Light faces under the toolkit's dark default text.
+constexpr Rgba parchment = Rgb255(238, 228, 196);
+constexpr Rgba lightParchment = Rgb255(250, 242, 214);
+constexpr Rgba shadedParchment = Rgb255(222, 206, 160);
+constexpr Rgba paleGrey = Rgb255(176, 176, 166);
 
 }  // namespace datagen::palette

@@ -54,10 +54,11 @@ std::vector<ThemeSection> ThemeSections() {
 
     Keys buttons;
     Placement(buttons, "BUTTON_TEXT", alignCentre, 0, 0);
-    Colour(buttons, "BUTTON_TEXT_NORMAL_COLOR", 197, 146, 58);
-    Colour(buttons, "BUTTON_TEXT_OVER_COLOR", 235, 190, 100);
-    Colour(buttons, "BUTTON_TEXT_ACTIVE_COLOR", 255, 220, 140);
-    Colour(buttons, "BUTTON_TEXT_DISABLED_COLOR", 110, 110, 100);
+    // Dark on the buttons' light faces.
+    Colour(buttons, "BUTTON_TEXT_NORMAL_COLOR", 16, 61, 0);
+    Colour(buttons, "BUTTON_TEXT_OVER_COLOR", 34, 92, 12);
+    Colour(buttons, "BUTTON_TEXT_ACTIVE_COLOR", 8, 36, 0);
+    Colour(buttons, "BUTTON_TEXT_DISABLED_COLOR", 60, 60, 54);
     sections.push_back({"BUTTONS", buttons});
 
     sections.push_back({"PICTUREBOX", {{"PICTUREBOX_FRAME_W", "4"}, {"PICTUREBOX_FRAME_H", "4"}}});
@@ -67,8 +68,8 @@ std::vector<ThemeSection> ThemeSections() {
         const std::string prefix = std::string(widget) + "_TEXT_";
         Colour(keys, prefix + "NORMAL_COLOR", 230, 230, 220);
         Colour(keys, prefix + "OVER_COLOR", 255, 235, 170);
-        Colour(keys, prefix + "ACTIVE_COLOR", 197, 146, 58);
-        Colour(keys, prefix + "DISABLED_COLOR", 120, 120, 110);
+        Colour(keys, prefix + "ACTIVE_COLOR", 255, 220, 140);
+        Colour(keys, prefix + "DISABLED_COLOR", 175, 175, 165);
         sections.push_back({widget, keys});
     }
     return sections;

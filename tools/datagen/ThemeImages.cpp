@@ -19,6 +19,14 @@ constexpr Look pressed{palette::darkGold, palette::deepGreen, palette::paleGold}
 constexpr Look focused{palette::paleGold, palette::darkGreen, palette::paleGold};
 constexpr Look disabled{palette::greyRim, palette::greyFace, palette::greyRim};
 
+// The same states with light faces, for the frames that text is drawn on: the toolkit's default text
+// is black.
+constexpr Look paperNormal{palette::gold, palette::parchment, palette::gold};
+constexpr Look paperHovered{palette::lightGold, palette::lightParchment, palette::lightGold};
+constexpr Look paperPressed{palette::darkGold, palette::shadedParchment, palette::paleGold};
+constexpr Look paperFocused{palette::paleGold, palette::lightParchment, palette::paleGold};
+constexpr Look paperDisabled{palette::greyRim, palette::paleGrey, palette::greyRim};
+
 // A bevelled panel: rim, face, and a light line inside the top edge.
 void Panel(Canvas& c, double x0, double y0, double x1, double y1, double radius, double rim, const Look& look) {
     c.FillRoundedRect(x0, y0, x1, y1, radius, look.rim);
@@ -80,10 +88,10 @@ auto ArrowButtons(Mark first, Mark second) {
 }
 
 // Frame sets: enabled then disabled.
-auto EnabledDisabledFrames(double radius, double rim, Rgba face) {
+auto EnabledDisabledFrames(double radius, double rim, Rgba face, const Look& whenDisabled = disabled) {
     return [=](Canvas& c, const ThemeImage& im) {
         FrameSet(c, im, 0, radius, rim, {palette::gold, face, palette::gold});
-        FrameSet(c, im, 1, radius, rim, disabled);
+        FrameSet(c, im, 1, radius, rim, whenDisabled);
     };
 }
 
@@ -94,8 +102,9 @@ void WindowFrame(Canvas& c, const ThemeImage& im) {
     for (int set = 0; set < 3; ++set) {
         const Look& look = looks[set];
         const double y0 = set * 3 * ch;
-        // The caption bar is the top cell row: a darkened rim colour, the body below in the face colour.
-        Panel(c, 0, y0, w, y0 + 3 * ch, 6, 2, {look.rim, Mix(look.rim, palette::black, 0.45), look.mark});
+        // The caption bar is the top cell row: the rim colour darkened enough for the gold caption text,
+        // the body below in the face colour.
+        Panel(c, 0, y0, w, y0 + 3 * ch, 6, 2, {look.rim, Mix(look.rim, palette::black, 0.8), look.mark});
         c.FillRoundedRect(2, y0 + ch, w - 2, y0 + 2 * ch, 0, look.face);
         c.FillRoundedRect(2, y0 + ch, w - 2, y0 + 3 * ch - 2, 4, look.face);
         c.DrawLine(2, y0 + ch - 0.5, w - 2, y0 + ch - 0.5, 1, look.rim);
@@ -110,7 +119,7 @@ void CaptionButtons(Canvas& c, const ThemeImage& im) {
 }
 
 void Buttons(Canvas& c, const ThemeImage& im) {
-    const Look looks[5] = {normal, hovered, pressed, focused, disabled};
+    const Look looks[5] = {paperNormal, paperHovered, paperPressed, paperFocused, paperDisabled};
     for (int set = 0; set < 5; ++set) FrameSet(c, im, set, 6, 2, looks[set]);
 }
 
@@ -162,7 +171,11 @@ auto ScrollBar(bool vertical) {
 }
 
 void ListboxBar(Canvas& c, const ThemeImage& im) {
-    const Rgba fills[4] = {{0, 0, 0, 0}, Mix(palette::green, palette::gold, 0.3), palette::darkGold, palette::greyFace};
+    // Dark enough under the light item texts.
+    const Rgba fills[4] = {{0, 0, 0, 0},
+                           Mix(Mix(palette::green, palette::gold, 0.3), palette::black, 0.35),
+                           Mix(palette::darkGold, palette::black, 0.35),
+                           palette::greyFace};
     for (int i = 1; i < 4; ++i)
         c.FillRoundedRect(0, i * im.cellHeight, im.cellWidth, (i + 1) * im.cellHeight, 0, fills[i]);
 }
@@ -173,7 +186,7 @@ void Combobox(Canvas& c, const ThemeImage& im) {
 }
 
 void Tabs(Canvas& c, const ThemeImage& im) {
-    const Look looks[3] = {normal, hovered, focused};
+    const Look looks[3] = {paperNormal, paperHovered, paperFocused};
     for (int tab = 0; tab < 3; ++tab) {
         const double x0 = tab * 3 * im.cellWidth, x1 = x0 + 3 * im.cellWidth;
         // Rounded at the top only: the panel runs past the bottom edge.
@@ -199,7 +212,7 @@ const std::vector<ThemeImage>& ThemeImages() {
         {"window_frame.png", 3, 9, 20, 20, WindowFrame},
         {"window_captionbuttons.png", 4, 3, 16, 16, CaptionButtons},
         {"button.png", 3, 15, 8, 8, Buttons},
-        {"textbox.png", 3, 6, 4, 4, EnabledDisabledFrames(3, 1, palette::deepGreen)},
+        {"textbox.png", 3, 6, 4, 4, EnabledDisabledFrames(3, 1, palette::parchment, paperDisabled)},
         {"picturebox.png", 3, 6, 4, 4, EnabledDisabledFrames(3, 1, palette::darkGreen)},
         {"tickbox.png", 1, 8, 16, 16, ToggleStates(false)},
         {"radiobox.png", 1, 8, 16, 16, ToggleStates(true)},
@@ -209,7 +222,8 @@ const std::vector<ThemeImage>& ThemeImages() {
         {"vscrollbar_bar.png", 1, 14, 16, 16, ScrollBar(true)},
         {"listbox.png", 3, 6, 4, 4, EnabledDisabledFrames(3, 1, palette::deepGreen)},
         {"listbox_bar.png", 1, 4, 16, 16, ListboxBar},
-        {"combobox.png", 4, 1, 16, 16, Combobox},
+        // As high as the text box it sizes: a line of the theme's text and the frame rows above and below.
+        {"combobox.png", 4, 1, 24, 24, Combobox},
         {"groupbox.png", 3, 6, 8, 8, EnabledDisabledFrames(5, 2, Rgba{0.06, 0.24, 0, 0.55})},
         {"spinner.png", 4, 2, 16, 16, ArrowButtons(Mark::Up, Mark::Down)},
         {"tabgroup_tab.png", 9, 1, 16, 24, Tabs},
