@@ -43,11 +43,14 @@ TEST(Program, RunsInItsOwnFolderAndEndsWithStatusZeroWhenAskedToQuit) {
         if (chdir("/") == 0) execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    auto cwd = "/proc/" + std::to_string(pid) + "/cwd";
-    EXPECT_TRUE(WaitFor([&] {
+    // Until the exec the child is a copy of this process: the same folder, and the same signal handlers
+    // once this process has started SDL. So first the program itself, then its folder.
+    const auto link = [pid](const char* name) {
         std::error_code error;
-        return std::filesystem::read_symlink(cwd, error) == app.Path();
-    }));
+        return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/" + name, error);
+    };
+    EXPECT_TRUE(WaitFor([&] { return link("exe") == program; }));
+    EXPECT_TRUE(WaitFor([&] { return link("cwd") == app.Path(); }));
     EXPECT_TRUE(WaitFor([&] { return CatchesTerm(pid); }));
     kill(pid, SIGTERM);
     int status = -1;
@@ -57,7 +60,7 @@ TEST(Program, RunsInItsOwnFolderAndEndsWithStatusZeroWhenAskedToQuit) {
         waitpid(pid, &status, 0);
     }
     ASSERT_TRUE(ended);
-    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
