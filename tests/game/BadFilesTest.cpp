@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct BadSoundRow {
     const char* key;
     Damage damage;
 };
+
+void PrintTo(const BadSoundRow& row, std::ostream* out) { *out << row.key; }
 
 class BadSound : public gametest::GameHarness, public ::testing::WithParamInterface<BadSoundRow> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct StartUpRow {
     bool notice;
     std::vector<int> fonts;
 };
+
+void PrintTo(const StartUpRow& row, std::ostream* out) { *out << row.name; }
 
 class StartUp : public gametest::GameHarness, public ::testing::WithParamInterface<StartUpRow> {
   protected:
