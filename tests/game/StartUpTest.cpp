@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartUpRow{"FullScreen", "[video]\nresolution=1280x1024\nfullscreen=true\n", {1280, 1024, 0, 1, 60}, false,
                    fontsLarge},
         StartUpRow{"Unsupported", "[video]\nresolution=1600x1200\n", {800, 600, 0, 2, 60}, true, fontsOther},
+        StartUpRow{"UnsupportedFullScreen", "[video]\nresolution=1600x1200\nfullscreen=true\n", {800, 600, 0, 1, 60},
+                   true, fontsOther},
         StartUpRow{"ThirdPartIgnored", "[video]\nresolution=1024x768x32\n", {1024, 768, 0, 2, 60}, false, fontsLarge},
         StartUpRow{"NoX", "[video]\nresolution=1024\n", {800, 600, 0, 2, 60}, true, fontsLarge}),
     [](const ::testing::TestParamInfo<StartUpRow>& info) { return info.param.name; });
