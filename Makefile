@@ -30,8 +30,9 @@ build: configure
 run: build
 	cd $(BUILD)/app && ./pugnaro
 
+# CTEST_ARGS picks tests, e.g. CTEST_ARGS="-LE long" leaves out the long game runs.
 test: build
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(XVFB) ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(XVFB) ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) $(CTEST_ARGS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $(XVFB) $$b; done

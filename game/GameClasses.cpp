@@ -2,11 +2,32 @@
 
 #include "framework/TMovableGameObject.h"
 #include "game/TBoxer.h"
+#include "game/TNextScreenTimeoutAnimator.h"
+#include "game/TPugnaro.h"
+#include "game/TPugnaroGameInit.h"
+#include "game/TPugnaroGameState.h"
+#include "game/TSplashScreenState.h"
 #include "platform/TypeRegistry.h"
 
 void RegisterGameClasses() {
     using platform::RegisterClass;
     // Classes join here as they are written, each at its place in the order of the header.
+    RegisterClass<TSplashScreenState>("TSplashScreenState")
+        .Base<TPugnaroGameState>()
+        .Creatable()
+        .Field("background", &TSplashScreenState::background);
+    RegisterClass<TNextScreenTimeoutAnimator>("TNextScreenTimeoutAnimator")
+        .Base<TGameStateAnimator>()
+        .Creatable()
+        .Field("timeout", &TNextScreenTimeoutAnimator::timeout)
+        .Field("nextState", &TNextScreenTimeoutAnimator::nextState);
+    RegisterClass<TPugnaroGameInit>("TPugnaroGameInit")
+        .Base<TPugnaroGameState>()
+        .Field("width", &TPugnaroGameInit::width)
+        .Field("height", &TPugnaroGameInit::height)
+        .Field("frameDelay", &TPugnaroGameInit::frameDelay)
+        .Field("start", &TPugnaroGameInit::start)
+        .Field("initCalled", &TPugnaroGameInit::initCalled);
     RegisterClass<TBoxer>("TBoxer")
         .Base<TMovableGameObject>()
         .Creatable()
@@ -18,4 +39,6 @@ void RegisterGameClasses() {
         .Field("can_move", &TBoxer::can_move)
         .Field("cel_lines_are_hidden", &TBoxer::cel_lines_are_hidden)
         .Field("punch_speed", &TBoxer::punch_speed);
+    RegisterClass<TPugnaro>("TPugnaro").Base<TGame>();
+    RegisterClass<TPugnaroGameState>("TPugnaroGameState").Base<TGameState>().Creatable();
 }

@@ -19,11 +19,8 @@ bool GridHolds(const Pixmap& picture, int frameWidth, int frameHeight, int first
     return long(firstFrame) + frameCount <= frames;
 }
 
-std::shared_ptr<Pixmap> LoadPicture(const std::string& path) {
-    std::shared_ptr<Pixmap> picture = Pixmap::Load(path);
-    if (!picture) DebugLog("Image: cannot load '" + path + "'");
-    return picture;
-}
+// A file that cannot be read is told once, by the pixmap loader.
+std::shared_ptr<Pixmap> LoadPicture(const std::string& path) { return Pixmap::Load(path); }
 
 // Copies one frame into its cell and repeats the frame's outermost pixels into the cell's border.
 void CopyFrameWithBorder(Pixmap& rgba, int sourceX, int sourceY, Image::Atlas& atlas, int cellX, int cellY) {

@@ -43,9 +43,9 @@ TEST(Program, RunsInItsOwnFolderAndEndsWithStatusZeroWhenAskedToQuit) {
         if (chdir("/") == 0) execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // Until the child runs the program, it is a copy of this process: in this folder, and catching SIGTERM
-    // when an earlier test started SDL here.
-    auto link = [&](const char* name) {
+    // Until the exec the child is a copy of this process: the same folder, and the same signal handlers
+    // once this process has started SDL. So first the program itself, then its folder.
+    const auto link = [pid](const char* name) {
         std::error_code error;
         return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/" + name, error);
     };
@@ -60,7 +60,7 @@ TEST(Program, RunsInItsOwnFolderAndEndsWithStatusZeroWhenAskedToQuit) {
         waitpid(pid, &status, 0);
     }
     ASSERT_TRUE(ended);
-    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

@@ -72,12 +72,11 @@ TEST_F(ImageFile, AMissingOrBrokenFileGivesNoImage) {
     EXPECT_EQ(platform::LoadAnimImage("truncated.png", 16, 12, 0, 1), nullptr);
     EXPECT_EQ(platform::LoadImage(""), nullptr);
     platform::SetDebugSink(nullptr);
-    for (const char* path : {"'missing.png'", "'garbage.png'", "'truncated.png'", "''"}) {
-        const bool told = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.starts_with("Image: cannot load ") && line.find(path) != std::string::npos;
-        });
-        EXPECT_TRUE(told) << path;
-    }
+    // One line for each, naming the file.
+    ASSERT_EQ(lines.size(), 4u);
+    const char* const paths[] = {"missing.png", "garbage.png", "truncated.png", ""};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].starts_with(std::string("Pixmap: cannot read ") + paths[i] + ": ")) << lines[i];
 }
 
 TEST_F(ImageFile, DrawCallsRecordTheImageAndFrame) {
