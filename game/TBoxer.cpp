@@ -17,6 +17,7 @@
 #include "framework/TSoundResource.h"
 #include "framework/ValueTypes.h"
 #include "game/CelShade.h"
+#include "game/SharedResources.h"
 #include "platform/Log.h"
 #include "platform/Sound.h"
 
@@ -60,15 +61,6 @@ constexpr float meshYaw = -90;
 constexpr const char* bodySphere = "body_hit_sphere";
 constexpr float bodySphereZ = 0.5f;
 
-// The loaded sound of one of the game object's sound resources; none when the game holds no such resource
-// or its file failed to load (it is registered as Null then).
-// NOTE: a stand-in for the game's shared resource lookup; the boxer switches to that one once it exists.
-std::shared_ptr<platform::Sound> SharedSound(const std::string& key) {
-    if (!TGame::game) return nullptr;
-    auto resource = std::dynamic_pointer_cast<TSoundResource>(TGame::game->GetGameResource(key));
-    return resource ? resource->GetResource() : nullptr;
-}
-
 // The model as one mesh; a cube when the file is missing (the engine says so) or holds no mesh.
 TMesh* LoadModel(const std::string& file) {
     if (TMesh* mesh = LoadMesh(file, nullptr)) return mesh;
@@ -101,8 +93,8 @@ TPivot* TBoxer::CreateHitSphere() { return CreatePivot(nullptr); }
 int TBoxer::Init(std::shared_ptr<SColor> colour, std::shared_ptr<SColor> secondary) {
     colour = OrDefault(colour, 255);
     secondary = OrDefault(secondary, 0);
-    block_channel = platform::CueSound(SharedSound("block"));
-    hit_channel = platform::CueSound(SharedSound("hit"));
+    block_channel = platform::CueSound(GameSound(blockSound)->GetResource());
+    hit_channel = platform::CueSound(GameSound(hitSound)->GetResource());
 
     TPivot* pivot = CreatePivot(nullptr);
     std::array<TMesh*, meshChildren.size()> meshes{};
