@@ -3,7 +3,7 @@
 // CreateTopLevelButton/N: one button created with N top-level buttons on screen (and freed again, not
 // timed). SendToBottomAgainstRaises/N: in each iteration, from the same state, the toolkit's SendToBottom
 // of the newest button and the plain way, every other top-level gadget raised in turn over the whole list
-// and the list sorted; both must leave the same z values and list order. "ratio" = plain / toolkit.
+// and the list sorted stable by z; both must leave the same z values and list order. "ratio" = plain / toolkit.
 // ListboxFrame/N: one frame of the manager (Render and Update, clipping on, finished on the GPU) with a
 // list box of N rows scrolled to the middle and the pointer over a row, alternating with the same frame of
 // a list box of 100 rows in its place; "ratio" = N rows / 100 rows.
@@ -95,7 +95,8 @@ void RaiseEverySibling(vv_TGadget* g) {
     const auto gadgets = vv_TGadget::list;
     for (const auto& other : gadgets)
         if (other.get() != g && !other->Parent()) other->BringToTop();
-    vv_TGadget::SortList();
+    std::stable_sort(vv_TGadget::list.begin(), vv_TGadget::list.end(),
+                     [](const vv_GadgetPtr& a, const vv_GadgetPtr& b) { return a->z < b->z; });
 }
 
 void SendToBottomAgainstRaises(benchmark::State& state) {

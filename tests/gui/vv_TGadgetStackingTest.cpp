@@ -2,6 +2,7 @@
 // of raising every sibling one after the other, each raise over the whole list, then sorting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <vector>
@@ -35,7 +36,7 @@ void Restore(const Stacking& s) {
     for (const auto& [g, z] : s.z) g->z = z;
 }
 
-// The plain meaning: every other sibling raised in turn, then the list sorted by z.
+// The plain meaning: every other sibling raised in turn, then the list sorted by z, stable.
 void RaiseEverySibling(vv_TGadget* g) {
     std::vector<vv_GadgetPtr> siblings;
     if (vv_TGadget* p = g->Parent()) {
@@ -46,7 +47,8 @@ void RaiseEverySibling(vv_TGadget* g) {
     }
     for (const auto& sibling : siblings)
         if (sibling.get() != g) sibling->BringToTop();
-    vv_TGadget::SortList();
+    std::stable_sort(vv_TGadget::list.begin(), vv_TGadget::list.end(),
+                     [](const vv_GadgetPtr& a, const vv_GadgetPtr& b) { return a->z < b->z; });
 }
 
 struct StackingRun {
@@ -122,6 +124,23 @@ TEST_P(GadgetStacking, SendToBottomGivesTheZAndOrderOfRaisingEverySibling) {
         ExpectPlainSendToBottom(g.get(), run.steps);
         if (HasFatalFailure()) return;
     }
+}
+
+// A child parented before it is listed (as in the middle of a Create) is raised with its tree but, out of
+// the list, lowered by nobody.
+TEST_F(GadgetStacking, AChildOutsideTheListKeepsTheValueItsTreeWasRaisedTo) {
+    auto window = Widget(nullptr, false, true);
+    Widget(window.get(), false, false);
+    auto pending = vv_NewGadget<vv_TGadget>();
+    vv_TGadget::SetupBasic(pending.get(), "w", 5, 5, 10, 10, {255, 0, 0, 1}, window.get(), 0, 0, 10, 10, 0);
+    auto other = Widget(nullptr, false, false);
+    auto newest = Widget(nullptr, true, false);
+    other->BringToTop();
+    vv_TGadget::SortList();
+    ExpectPlainSendToBottom(newest.get(), 0);
+    // The window was raised before the other gadget, which lowered the window's listed tree only.
+    EXPECT_EQ(pending->z, int(vv_TGadget::list.size()));
+    EXPECT_EQ(window->z, int(vv_TGadget::list.size()) - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, GadgetStacking,
