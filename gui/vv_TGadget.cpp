@@ -221,14 +221,53 @@ int vv_TGadget::SendToBottom() {
         for (const auto& sibling : siblings) {
             if (sibling.get() != this) sibling->BringToTop();
         }
-    } else {
+    } else if (std::any_of(list.begin(), list.end(), [](const vv_GadgetPtr& g) { return g->alwaysOnTop != 0; })) {
         const auto gadgets = list;
         for (const auto& other : gadgets) {
             if (other.get() != this && !other->Parent()) other->BringToTop();
         }
+    } else {
+        SinkBelowTopLevelSiblings();
     }
     SortList();
     return 0;
+}
+
+// Raising a top-level gadget sets its tree to the list's size and lowers every other listed gadget by one,
+// never below 0; an always-on-bottom one only sinks to 0. Raised one after the other in list order, each
+// raised tree thus ends at the list's size less the raises after it (its gadgets outside the list, which
+// nothing lowers, at the list's size), and every other listed gadget lowered by all the raises.
+void vv_TGadget::SinkBelowTopLevelSiblings() {
+    static unsigned walk = 0;
+    ++walk;
+    std::vector<vv_TGadget*> siblings;
+    int raises = 0;
+    for (const auto& g : list) {
+        g->listWalk_ = walk;
+        if (g.get() == this || g->Parent()) continue;
+        siblings.push_back(g.get());
+        if (g->alwaysOnBottom != 1) ++raises;
+    }
+    for (const auto& g : list) {
+        if (g->z > 0) g->z = std::max(g->z - raises, 0);
+    }
+    const int top = int(list.size());
+    const auto setTree = [&](auto& self, vv_TGadget* g, int listed) -> void {
+        for (const auto& child : g->childList) {
+            child->z = child->listWalk_ == walk ? listed : top;
+            self(self, child.get(), listed);
+        }
+    };
+    int later = raises;
+    for (vv_TGadget* g : siblings) {
+        if (g->alwaysOnBottom == 1) {
+            g->z = 0;
+            continue;
+        }
+        --later;
+        g->z = top - later;
+        setTree(setTree, g, g->z);
+    }
 }
 
 int vv_TGadget::OrderChildren() {
@@ -437,6 +476,24 @@ void vv_TGadget::FinishCreate(const vv_GadgetPtr& g, bool sendToBottom) {
 }
 
 void vv_TGadget::SortList() {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const vv_GadgetPtr& a, const vv_GadgetPtr& b) { return CompareGadget(*a, *b) < 0; });
+    if (list.size() < 2) return;
+    const auto [low, high] = std::minmax_element(list.begin(), list.end(),
+                                                 [](const vv_GadgetPtr& a, const vv_GadgetPtr& b) { return a->z < b->z; });
+    const long long lowest = (*low)->z, range = (long long)(*high)->z - lowest + 1;
+    if (range > 4 * (long long)list.size()) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const vv_GadgetPtr& a, const vv_GadgetPtr& b) { return CompareGadget(*a, *b) < 0; });
+        return;
+    }
+    // The z values lie within a few times the list's length: counted, equal values keep their list order
+    // in one pass where a comparison sort needs log n of them.
+    std::vector<std::size_t> next(std::size_t(range) + 1, 0);
+    for (const auto& g : list) ++next[std::size_t(g->z - lowest) + 1];
+    for (std::size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
+    std::vector<vv_GadgetPtr> sorted(list.size());
+    for (auto& g : list) {
+        const std::size_t at = std::size_t(g->z - lowest);
+        sorted[next[at]++] = std::move(g);
+    }
+    list.swap(sorted);
 }

@@ -8,6 +8,7 @@ std::shared_ptr<vv_TGadgetItem> vv_TGadgetItem::Create(const std::string& text, 
     item->extra = std::move(extra);
     item->text = text;
     item->font = vv_TVelvarn::gadgetDefaultFont_Normal;
+    ++looksRevision;
     for (int state = 0; state < 4; ++state) {
         item->SetColor(0, 0, 0, state);
         item->SetAlpha(1, state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,10 @@ class vv_TGadgetItem : public platform::Object {
   public:
     // Display states, the second index of fColor.
     static constexpr int stateNormal = 0, stateOver = 1, stateActive = 2, stateDisabled = 3;
+
+    // Moves whenever an entry is made or any entry's font or icon is set: list boxes measure their rows
+    // again then. NOTE: set `font` and `icon` through SetFont and SetIcon, or a list box keeps the old height.
+    static inline std::uint64_t looksRevision = 0;
 
     std::shared_ptr<platform::Object> extra;
     std::string text;
@@ -34,6 +39,7 @@ class vv_TGadgetItem : public platform::Object {
     virtual float GetTextAlpha(int state) { return Channel(3, state); }
     virtual int SetFont(const std::shared_ptr<platform::ImageFont>& f) {
         font = f;
+        ++looksRevision;
         return 0;
     }
     virtual std::shared_ptr<platform::ImageFont> GetFont() { return font; }
@@ -50,6 +56,7 @@ class vv_TGadgetItem : public platform::Object {
     virtual int SetIcon(const std::shared_ptr<platform::Image>& image, int iconFrame) {
         icon = image;
         frame = iconFrame;
+        ++looksRevision;
         return 0;
     }
 

@@ -1,6 +1,7 @@
 #include "gui/vv_TListbox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "gui/vv_TGraphicsLoader.h"
@@ -8,6 +9,7 @@
 #include "gui/vv_TVelvarn.h"
 #include "platform/Convert.h"
 #include "platform/Draw2D.h"
+#include "platform/Draw2DRecorder.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 
@@ -147,22 +149,30 @@ int vv_TListbox::ScrollDistance() {
     return v;
 }
 
-int vv_TListbox::RenderRow(vv_TGadgetItem& item, const ItemPtr& entry, int rowTop, int rowWidth) {
+float vv_TListbox::RowY(int rowTop) const { return y + float(frame_H + rowTop); }
+
+bool vv_TListbox::RowUnderPointer(float ry, int rowWidth, int rh) const {
+    return vv_TRect::PointInRect(platform::MouseX(), platform::MouseY(), FloatToInt(x + float(frame_W)), FloatToInt(ry),
+                                 rowWidth, rh) != 0;
+}
+
+void vv_TListbox::Pick(const ItemPtr& entry) {
+    overItem = entry;
+    if (vv_TVelvarn::IsMouseHit(1) && !disabled) {
+        activeItem = entry;
+        itemClicked = 1;
+    }
+}
+
+void vv_TListbox::DrawRow(vv_TGadgetItem& item, bool selected, bool hovered, float ry, int rowWidth, int rh) {
     const int fW = frame_W;
     platform::SetColor(FloatToInt(color[0]), FloatToInt(color[1]), FloatToInt(color[2]));
     platform::SetAlpha(color[3]);
-    // Each row is measured in its own font.
-    platform::SetImageFont(item.font);
-    const int textHeight = platform::TextHeight(item.text);
-    const int iconHeight = platform::ImageHeight(item.icon);
-    const int rh = !item.icon || textHeight > iconHeight ? textHeight : iconHeight + ItemVerticalSpacing;
-    const float ry = y + float(frame_H + rowTop);
-
     int state = vv_TGadgetItem::stateNormal, highlight = 0;
-    if (entry == activeItem) {
+    if (selected) {
         state = vv_TGadgetItem::stateActive;
         highlight = barSelected;
-    } else if (entry == overItem) {
+    } else if (hovered) {
         state = vv_TGadgetItem::stateOver;
         highlight = barOver;
     } else if (disabled) {
@@ -187,24 +197,71 @@ int vv_TListbox::RenderRow(vv_TGadgetItem& item, const ItemPtr& entry, int rowTo
     vv_TState::Pop();
     platform::SetImageFont(item.font);
     platform::DrawText(item.text, x + float(fW + indent), ry);
+}
 
-    if (itemsSelectable && isMouseOver() &&
-        vv_TRect::PointInRect(platform::MouseX(), platform::MouseY(), FloatToInt(x + float(fW)), FloatToInt(ry),
-                              rowWidth, rh)) {
-        overItem = entry;
-        if (vv_TVelvarn::IsMouseHit(1) && !disabled) {
-            activeItem = entry;
-            itemClicked = 1;
+void vv_TListbox::RenderEveryRow(int v, int rowWidth) {
+    const std::vector<ItemPtr> entries = collection;
+    const bool pointed = itemsSelectable && isMouseOver();
+    int curY = 0;
+    for (const auto& entry : entries) {
+        // Each row is measured in its own font.
+        const int rh = vv_TListboxRows::Measure(*entry, ItemVerticalSpacing).height;
+        const float ry = RowY(curY - v);
+        DrawRow(*entry, entry == activeItem, entry == overItem, ry, rowWidth, rh);
+        if (pointed && RowUnderPointer(ry, rowWidth, rh)) Pick(entry);
+        pixh += rh;
+        if (curY > h) ++itemOutOfBounds;
+        curY += rh;
+    }
+}
+
+bool vv_TListbox::SkipsHiddenRows(int v) const {
+    // A recording shows every row drawn, seen or not; without clipping every row is drawn as well.
+    if (!setClientView || platform::Draw2DRecorder::Recording() || !rows_.Ordered()) return false;
+    // Turned, scaled or shifted by a handle, a row's pixels no longer lie in its band.
+    const platform::Draw2DState state = platform::CurrentDraw2DState();
+    if (state.scale.x != 1 || state.scale.y != 1 || state.rotation != 0 || state.handle.x != 0 || state.handle.y != 0)
+        return false;
+    if (imageBar && (imageBar->HandleX() != 0 || imageBar->HandleY() != 0)) return false;
+    // Row tops in whole pixels, exact in float arithmetic, so that the pointer's row can be worked out.
+    constexpr double exact = 1 << 23;
+    return y == std::trunc(y) && std::fabs(y) + std::abs(frame_H) + std::abs(double(rows_.Total())) + std::abs(v) < exact;
+}
+
+void vv_TListbox::RenderShownRows(int v, int rowWidth) {
+    pixh = rows_.Total();
+    itemOutOfBounds = rows_.RowsBelow(h);
+    // The rows before the pointer's one are drawn as the box stood before its hit test, the rows after it
+    // as the hit test left it.
+    const ItemPtr over = overItem, active = activeItem;
+    int hit = -1;
+    if (itemsSelectable && isMouseOver()) {
+        const int row = rows_.RowAt(platform::MouseY() - (FloatToInt(y) + frame_H - v));
+        if (row >= 0 && RowUnderPointer(RowY(rows_.Top(row) - v), rowWidth, rows_.Height(row))) {
+            hit = row;
+            Pick(collection[std::size_t(row)]);
         }
     }
-    return rh;
+    float ox = 0, oy = 0;
+    platform::GetOrigin(ox, oy);
+    const double firstTop = double(oy) + y + frame_H - v;  // in window pixels
+    const double innerTop = renderRect.y + frame_H;
+    const double innerBottom = innerTop + std::max(renderRect.h - 2 * frame_H, 0);
+    const auto [above, below] = rows_.Reach(collection);
+    // A pixel of margin on each side: a row just touching the inner area is drawn.
+    const auto [first, end] = rows_.RowsMeeting(innerTop - firstTop, innerBottom - firstTop, above + 1, below + 1);
+    for (int i = first; i < end; ++i) {
+        const ItemPtr& entry = collection[std::size_t(i)];
+        const bool beforeHit = hit < 0 || i <= hit;
+        DrawRow(*entry, entry == (beforeHit ? active : activeItem), entry == (beforeHit ? over : overItem),
+                RowY(rows_.Top(i) - v), rowWidth, rows_.Height(i));
+    }
 }
 
 int vv_TListbox::Render() {
     RenderIn();
     const int fW = frame_W, fH = frame_H;
     vv_TVelvarn::DrawFrameRect(FloatToInt(x), FloatToInt(y), w, h, imageFrame, disabled ? 1 : 0, 1, 1);
-    int curY = 0;
     itemOutOfBounds = 0;
     const int v = ScrollDistance();
     int rowWidth = w - 2 * fW;
@@ -212,14 +269,13 @@ int vv_TListbox::Render() {
 
     vv_TState::Push();
     platform::SetViewport(renderRect.x + fW, renderRect.y + fH, renderRect.w - 2 * fW, renderRect.h - 2 * fH);
-    const std::vector<ItemPtr> rows = collection;
     itemClicked = 0;
     pixh = 0;
-    for (const auto& entry : rows) {
-        const int rh = RenderRow(*entry, entry, curY - v, rowWidth);
-        pixh += rh;
-        if (curY > h) ++itemOutOfBounds;
-        curY += rh;
+    rows_.Refresh(collection, ItemVerticalSpacing);
+    if (SkipsHiddenRows(v)) {
+        RenderShownRows(v, rowWidth);
+    } else {
+        RenderEveryRow(v, rowWidth);
     }
     vv_TState::Pop();
 

@@ -7,6 +7,7 @@
 
 #include "gui/vv_TGadget.h"
 #include "gui/vv_TGadgetItem.h"
+#include "gui/vv_TListboxRows.h"
 #include "gui/vv_TScrollbar.h"
 
 // A scrolling list of entries in a skinned border; one entry may be selected with the left button.
@@ -71,8 +72,20 @@ class vv_TListbox : public vv_TGadget {
     vv_TGadgetItem& At(int index);
     // Resets a bar value that no integer can hold (NaN at zero travel) and gives the scroll distance.
     int ScrollDistance();
-    // Draws one row at its top and runs its hit test; gives the row's height.
-    int RenderRow(vv_TGadgetItem& item, const ItemPtr& entry, int rowTop, int rowWidth);
+    // The screen y of a row whose top lies rowTop below the first row's unscrolled top.
+    float RowY(int rowTop) const;
+    bool RowUnderPointer(float ry, int rowWidth, int rh) const;
+    // The entry under the pointer: hovered, and selected by a press of the left button.
+    void Pick(const ItemPtr& entry);
+    void DrawRow(vv_TGadgetItem& item, bool selected, bool hovered, float ry, int rowWidth, int rh);
+    // Every row measured, drawn and hit-tested in turn.
+    void RenderEveryRow(int v, int rowWidth);
+    // Whether the rows outside the inner area can be left undrawn and the pointer's row worked out.
+    bool SkipsHiddenRows(int v) const;
+    // The pointer's row found among the measured rows, and only the rows that can show a pixel drawn.
+    void RenderShownRows(int v, int rowWidth);
+
+    vv_TListboxRows rows_;
 };
 
 std::shared_ptr<vv_TListbox> vv_CreateListbox(int x, int y, int w, int h, vv_TGadget* parent);
