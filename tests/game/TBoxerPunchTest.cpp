@@ -27,24 +27,24 @@ std::shared_ptr<TBoxerPunchAnimator> PunchOf(TBoxer& boxer, const char* key) {
     return std::dynamic_pointer_cast<TBoxerPunchAnimator>(boxer.GetAnimator(key));
 }
 
-// What a punch shows after one frame: the arm pose shown and reported (0 rest, 1 punch, 2 full reach,
-// 3 block), its potency, the boxer's is_punching, and whether the animator is still there.
+// What a punch shows after one frame: its index, the arm pose shown and reported (0 rest, 1 punch,
+// 2 full reach, 3 block), its potency, the boxer's is_punching, and whether the animator is still there.
 struct PunchFrame {
-    int shown, reported, potent, punching;
+    int index, shown, reported, potent, punching;
     bool present;
 };
 
 // Every frame of one punch at 16 or 17 ms a frame: a step is due every second frame (more than 25 ms
 // times the factor after the last); the eighth timed run ends it.
 const std::vector<PunchFrame> punchFrames{
-    {1, 1, 1, 1, true},  {1, 1, 1, 1, true},  // frame 1: the first run shows the punch pose
-    {2, 2, 1, 1, true},  {2, 2, 1, 1, true},  // frame 3: full reach
-    {1, 1, 0, 1, true},  {1, 1, 0, 1, true},  // frame 5: the punch pose again, no longer potent
-    {0, 0, 0, 1, true},  {0, 0, 0, 1, true},  // rest
-    {3, 3, 0, 1, true},  {3, 3, 0, 1, true},  // block
-    {0, 0, 0, 1, true},  {0, 0, 0, 1, true},  // rest
-    {0, 0, 0, 1, true},  {0, 0, 0, 1, true},  // frame 13: a step past the end changes nothing
-    {0, 0, 0, 0, false},                      // frame 15: the eighth timed run ends it and it goes
+    {1, 1, 1, 1, 1, true},  {1, 1, 1, 1, 1, true},  // frame 1: the first run shows the punch pose
+    {2, 2, 2, 1, 1, true},  {2, 2, 2, 1, 1, true},  // frame 3: full reach
+    {3, 1, 1, 0, 1, true},  {3, 1, 1, 0, 1, true},  // frame 5: the punch pose again, no longer potent
+    {4, 0, 0, 0, 1, true},  {4, 0, 0, 0, 1, true},  // rest
+    {5, 3, 3, 0, 1, true},  {5, 3, 3, 0, 1, true},  // block
+    {6, 0, 0, 0, 1, true},  {6, 0, 0, 0, 1, true},  // rest
+    {7, 0, 0, 0, 1, true},  {7, 0, 0, 0, 1, true},  // frame 13: a step past the end changes nothing
+    {7, 0, 0, 0, 0, false},                         // frame 15: the eighth timed run ends it and it goes
 };
 
 struct ArmRow {
@@ -72,6 +72,7 @@ TEST_F(Punch, StepsThroughTheArmPosesFrameByFrameAndEndsOnTheEighthTimedRun) {
                 SCOPED_TRACE("frame " + std::to_string(frame + 1));
                 const PunchFrame& expected = punchFrames[frame];
                 Frame(ms);
+                EXPECT_EQ(punch->current_anim, expected.index);
                 EXPECT_EQ(Shown(pivot, arm.rest, arm.rest + 3), std::vector<int>{arm.rest + expected.shown});
                 EXPECT_EQ(punch->GetCurrentChildNumber(), arm.rest + expected.reported);
                 EXPECT_EQ(punch->still_potent, expected.potent);
