@@ -112,9 +112,9 @@ class TBoxer : public TMovableGameObject {
     // The block or hit sound on the boxer's own channel; nothing when the game holds no such sound.
     virtual int PlayBlock();
     virtual int PlayHit();
-    // Hit on the body by the attacker's arm sphere of that name ("r..." a right arm): the idle arms and
-    // the body show their hit poses, the boxer reels toward the side the punch came from and the hit
-    // sounds. An arm that is punching keeps its punch.
+    // Hit on the body by the attacker's arm sphere of that name: the idle arms and the body show their hit
+    // poses, the boxer reels toward its own right for a right arm's sphere ("r..."), else toward its
+    // left, and the hit sounds. An arm that is punching keeps its punch.
     virtual int WasHit(const std::string& sphereName);
 
     // The base's record, then the turning flags cleared.

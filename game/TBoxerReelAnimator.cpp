@@ -37,7 +37,7 @@ int TBoxerReelAnimator::OnAnimate(TGameObject* owner, int ms) {
     auto* boxer = dynamic_cast<TBoxer*>(owner);
     if (platform::ClockDiff(static_cast<std::uint32_t>(ms), static_cast<std::uint32_t>(end_time)) > 0) {
         owner->QueueAnimatorForDeletion(obj_key);
-        // After the end of the match the boxer stays where it is.
+        // A reel that ends after the match leaves the boxer unable to move.
         if (boxer) boxer->can_move = MatchRunning(GetState().get());
         return 0;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -152,6 +153,18 @@ TEST_F(Reaction, AtSpeedFactorOneTheReelMovesExactlyItsSteps) {
     EXPECT_NEAR(EntityX(pivot, 1), 0.1375f, 1e-6);
     EXPECT_EQ(TBoxerReelAnimator::Create(-1.0f)->direction, -1);
     EXPECT_EQ(TBoxerReelAnimator::Create(-0.5f)->direction, 0);
+}
+
+TEST_F(Reaction, AReelEndingInAStateWithoutAMatchLeavesTheBoxerFrozen) {
+    auto plain = std::make_shared<TGameState>();
+    TGame::AddGameState("plain", plain);
+    auto boxer = TBoxer::Create(1);
+    plain->AddGameObject("boxer1", boxer);
+    boxer->can_move = 1;
+    boxer->AddAnimator("reel", TBoxerReelAnimator::Create(1), 2);
+    boxer->RunAnimator("reel", static_cast<int>(clock.Now() + 251));
+    EXPECT_EQ(boxer->can_move, 0);
+    EXPECT_EQ(boxer->GameObjectAnimatorDeleteQueue, std::list<std::string>{"reel"});
 }
 
 TEST_F(Reaction, ASecondHitRestartsTheReelAndTheCrunches) {
