@@ -1,7 +1,16 @@
 #include "game/GameClasses.h"
 
+#include "framework/TGameObjectAnimator.h"
+#include "framework/TMeshSequenceAnimator.h"
 #include "framework/TMovableGameObject.h"
 #include "game/TBoxer.h"
+#include "game/TBoxerArmHitAnimator.h"
+#include "game/TBoxerBumperAnimator.h"
+#include "game/TBoxerFaceBoxerAnimator.h"
+#include "game/TBoxerFaceHitAnimator.h"
+#include "game/TBoxerMaintainYAnimator.h"
+#include "game/TBoxerPunchAnimator.h"
+#include "game/TBoxerReelAnimator.h"
 #include "game/TNextScreenTimeoutAnimator.h"
 #include "game/TPugnaro.h"
 #include "game/TPugnaroGameInit.h"
@@ -39,6 +48,29 @@ void RegisterGameClasses() {
         .Field("can_move", &TBoxer::can_move)
         .Field("cel_lines_are_hidden", &TBoxer::cel_lines_are_hidden)
         .Field("punch_speed", &TBoxer::punch_speed);
+    RegisterClass<TBoxerFaceBoxerAnimator>("TBoxerFaceBoxerAnimator")
+        .Base<TGameObjectAnimator>()
+        .Creatable()
+        .Field("other_boxer_key", &TBoxerFaceBoxerAnimator::other_boxer_key)
+        .Field("angle_limit", &TBoxerFaceBoxerAnimator::angle_limit);
+    RegisterClass<TBoxerBumperAnimator>("TBoxerBumperAnimator")
+        .Base<TGameObjectAnimator>()
+        .Creatable()
+        .Field("distance", &TBoxerBumperAnimator::distance)
+        .Field("other_boxer_key", &TBoxerBumperAnimator::other_boxer_key);
+    RegisterClass<TBoxerMaintainYAnimator>("TBoxerMaintainYAnimator").Base<TGameObjectAnimator>().Creatable();
+    RegisterClass<TBoxerArmHitAnimator>("TBoxerArmHitAnimator").Base<TMeshSequenceAnimator>().Creatable();
+    RegisterClass<TBoxerFaceHitAnimator>("TBoxerFaceHitAnimator").Base<TMeshSequenceAnimator>().Creatable();
+    RegisterClass<TBoxerPunchAnimator>("TBoxerPunchAnimator")
+        .Base<TMeshSequenceAnimator>()
+        .Creatable()
+        .Field("still_potent", &TBoxerPunchAnimator::still_potent);
+    RegisterClass<TBoxerReelAnimator>("TBoxerReelAnimator")
+        .Base<TGameObjectAnimator>()
+        .Creatable()
+        .Field("end_time", &TBoxerReelAnimator::end_time)
+        .Field("length", &TBoxerReelAnimator::length)
+        .Field("direction", &TBoxerReelAnimator::direction);
     RegisterClass<TPugnaro>("TPugnaro").Base<TGame>();
     RegisterClass<TPugnaroGameState>("TPugnaroGameState").Base<TGameState>().Creatable();
 }

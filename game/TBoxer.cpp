@@ -18,6 +18,10 @@
 #include "framework/ValueTypes.h"
 #include "game/CelShade.h"
 #include "game/SharedResources.h"
+#include "game/TBoxerArmHitAnimator.h"
+#include "game/TBoxerFaceHitAnimator.h"
+#include "game/TBoxerPunchAnimator.h"
+#include "game/TBoxerReelAnimator.h"
 #include "platform/Log.h"
 #include "platform/Sound.h"
 
@@ -74,6 +78,27 @@ std::shared_ptr<SColor> OrDefault(std::shared_ptr<SColor> colour, std::int32_t g
 
 void Colour(TEntity* entity, const SColor& colour) {
     EntityColor(entity, float(colour._red), float(colour._green), float(colour._blue));
+}
+
+// The child numbers each punch and reaction shows, in order: rest, punch, full reach, punch, rest,
+// block, rest for a punch; rest, block, rest for a crunching arm; the hit body once for the face.
+const std::vector<std::int32_t> leftPunch{
+    TBoxer::childLeftArm, TBoxer::childLeftArmPunch, TBoxer::childLeftArmHit, TBoxer::childLeftArmPunch,
+    TBoxer::childLeftArm, TBoxer::childLeftArmBlock, TBoxer::childLeftArm};
+const std::vector<std::int32_t> rightPunch{
+    TBoxer::childRightArm, TBoxer::childRightArmPunch, TBoxer::childRightArmHit, TBoxer::childRightArmPunch,
+    TBoxer::childRightArm, TBoxer::childRightArmBlock, TBoxer::childRightArm};
+const std::vector<std::int32_t> leftCrunch{TBoxer::childLeftArm, TBoxer::childLeftArmBlock,
+                                           TBoxer::childLeftArm};
+const std::vector<std::int32_t> rightCrunch{TBoxer::childRightArm, TBoxer::childRightArmBlock,
+                                            TBoxer::childRightArm};
+const std::vector<std::int32_t> faceCrunch{TBoxer::childBody, TBoxer::childBodyHit, TBoxer::childBody};
+
+// Plays the shared sound on the boxer's own channel; nothing without either.
+int PlayOn(const std::shared_ptr<platform::Channel>& channel, const std::string& key) {
+    std::shared_ptr<platform::Sound> sound = GameSound(key)->GetResource();
+    if (sound && channel) platform::PlaySound(sound, channel);
+    return 0;
 }
 
 bool IsOutline(TEntity* entity) { return EntityName(entity).rfind(celshade::outlinePrefix, 0) == 0; }
@@ -221,6 +246,42 @@ int TBoxer::MoveForward() { return can_move ? Move(0, 0, 1, 1) : 0; }
 int TBoxer::MoveBackward() { return can_move ? Move(0, 0, -1, 1) : 0; }
 int TBoxer::MoveLeft() { return can_move ? Move(-1, 0, 0, 1) : 0; }
 int TBoxer::MoveRight() { return can_move ? Move(1, 0, 0, 1) : 0; }
+
+int TBoxer::Punch(TBoxer* other) {
+    if (is_punching || !can_move) return 0;
+    if (!other || !other->_node) {
+        platform::DebugLog("[game] " + obj_key + " has no opponent to punch at");
+        return 0;
+    }
+    punch_landed = 0;
+    // The angle to the opponent is positive on the boxer's left.
+    return DeltaRoll(_node, other->_node) <= 0 ? PunchRight() : PunchLeft();
+}
+
+int TBoxer::PunchLeft() { return StartPunch(punchLeftKey, leftPunch); }
+int TBoxer::PunchRight() { return StartPunch(punchRightKey, rightPunch); }
+
+int TBoxer::StartPunch(const char* key, const std::vector<std::int32_t>& sequence) {
+    if (is_punching || !can_move) return 0;
+    is_punching = 1;
+    AddAnimator(key, TBoxerPunchAnimator::Create(sequence, punch_speed), animatorSequence);
+    return 0;
+}
+
+int TBoxer::PlayBlock() { return PlayOn(block_channel, blockSound); }
+int TBoxer::PlayHit() { return PlayOn(hit_channel, hitSound); }
+
+int TBoxer::WasHit(const std::string& sphereName) {
+    // A punch that has ended but is not removed yet still counts.
+    if (!GetAnimator(punchLeftKey))
+        AddAnimator(crunchLeftKey, TBoxerArmHitAnimator::Create(leftCrunch), animatorSequence);
+    if (!GetAnimator(punchRightKey))
+        AddAnimator(crunchRightKey, TBoxerArmHitAnimator::Create(rightCrunch), animatorSequence);
+    AddAnimator(crunchFaceKey, TBoxerFaceHitAnimator::Create(faceCrunch), animatorSequence);
+    const bool rightArm = sphereName.rfind('r', 0) == 0;
+    AddAnimator(reelKey, TBoxerReelAnimator::Create(rightArm ? 1.0f : -1.0f), animatorSequence);
+    return PlayHit();
+}
 
 int TBoxer::OnPostUpdate() {
     TMovableGameObject::OnPostUpdate();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/TMovableGameObject.h"
 
@@ -46,6 +48,15 @@ class TBoxer : public TMovableGameObject {
     static constexpr float hitSphereRadius = 0.75f;
     static constexpr float outlineWidth = 0.05f;
     static constexpr int pickSphere = 1;
+
+    // The keys of the punch and reaction animators, all in animator sequence 2.
+    static constexpr const char* punchLeftKey = "punch_left";
+    static constexpr const char* punchRightKey = "punch_right";
+    static constexpr const char* crunchLeftKey = "crunch_left";
+    static constexpr const char* crunchRightKey = "crunch_right";
+    static constexpr const char* crunchFaceKey = "crunch_face";
+    static constexpr const char* reelKey = "reel";
+    static constexpr int animatorSequence = 2;
 
     std::shared_ptr<platform::Channel> hit_channel;    // cued with "hit" by Init
     std::shared_ptr<platform::Channel> block_channel;  // cued with "block" by Init
@@ -92,6 +103,19 @@ class TBoxer : public TMovableGameObject {
     virtual int MoveBackward();
     virtual int MoveLeft();
     virtual int MoveRight();
+    // A punch with the arm on the opponent's side: the right arm for an opponent straight ahead or to the
+    // right, the left for one to the left. Like the two below, nothing while punching or unable to move;
+    // then punch_landed starts afresh. Nothing either without an opponent placed in the world.
+    virtual int Punch(TBoxer* other);
+    virtual int PunchLeft();
+    virtual int PunchRight();
+    // The block or hit sound on the boxer's own channel; nothing when the game holds no such sound.
+    virtual int PlayBlock();
+    virtual int PlayHit();
+    // Hit on the body by the attacker's arm sphere of that name: the idle arms and the body show their hit
+    // poses, the boxer reels toward its own right for a right arm's sphere ("r..."), else toward its
+    // left, and the hit sounds. An arm that is punching keeps its punch.
+    virtual int WasHit(const std::string& sphereName);
 
     // The base's record, then the turning flags cleared.
     int OnPostUpdate() override;
@@ -100,6 +124,8 @@ class TBoxer : public TMovableGameObject {
     int Destroy() override;
 
   private:
+    // Adds the punch under the key, unless already punching or unable to move.
+    int StartPunch(const char* key, const std::vector<std::int32_t>& sequence);
     // Hides or shows each outline below the entity, at any depth.
     void SetOutlinesHidden(TEntity* entity, bool hidden);
 };

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/EngineModule.h"
+#include "engine/TPivot.h"
+#include "engine/commands/EntityCommands.h"
 #include "engine/commands/GlobalCommands.h"
+#include "framework/FrameBackend.h"
 #include "framework/FrameworkModule.h"
+#include "framework/RecordingFrameBackend.h"
 #include "framework/TFramerate.h"
 #include "framework/TGame.h"
 #include "framework/TGameState.h"
@@ -15,11 +20,19 @@
 #include "framework/ValueTypes.h"
 #include "game/GameClasses.h"
 #include "game/TBoxer.h"
+#include "platform/TypeRegistry.h"
 #include "tests/game/harness/GameDataFolder.h"
 #include "tests/support/DebugLines.h"
 #include "tests/support/GLWindowTest.h"
+#include "tests/support/ManualClock.h"
 
 namespace gametest {
+
+// The ring's state as far as the boxer reads it: whether the match runs, as a registered field.
+class MatchState : public TGameState {
+  public:
+    std::int32_t match_started = 0;
+};
 
 // What a boxer needs around it: the generated data in a folder of the test's own, the modules afresh with
 // the classes registered, a game object holding the "block" and "hit" sounds, and the ring's state to
@@ -36,9 +49,13 @@ class BoxerWorld {
         RegisterFrameworkClasses();
         RegisterGameRootClasses();
         RegisterGameClasses();
+        platform::RegisterClass<MatchState>("MatchState")
+            .Base<TGameState>()
+            .Creatable()
+            .Field("match_started", &MatchState::match_started);
         game = TGame::New<TGame>();
         TGame::timer->speedfactor = 1;
-        state = std::make_shared<TGameState>();
+        state = std::make_shared<MatchState>();
         TGame::AddGameState(stateKey, state);
         game->AddGameResource("block", TSoundResource::Create("sounds/block.ogg", 2, 1));
         game->AddGameResource("hit", TSoundResource::Create("sounds/hit.ogg", 2, 1));
@@ -61,11 +78,19 @@ class BoxerWorld {
         boxer->Init(colour, secondary);
         return boxer;
     }
+    // The same with a bare pivot for its node, placed at (x, 0, z) facing yaw: enough to be moved.
+    std::shared_ptr<TBoxer> Pivot(const std::string& key, float x, float z, float yaw) {
+        std::shared_ptr<TBoxer> boxer = Add(key, 1);
+        boxer->SetNodeObject(CreatePivot(nullptr));
+        PositionEntity(boxer->_node, x, 0, z, 1);
+        RotateEntity(boxer->_node, 0, yaw, 0, 1);
+        return boxer;
+    }
 
     GameDataFolder app;
     testsupport::DebugLines debug;
     std::shared_ptr<TGame> game;
-    std::shared_ptr<TGameState> state;
+    std::shared_ptr<MatchState> state;
 };
 
 // A boxer world on the real window, so that textures load and scenes draw.
@@ -80,6 +105,34 @@ class BoxerScene : public testsupport::GLWindowTest {
     void TearDown() override { world.Stop(); }
 
     BoxerWorld world;
+};
+
+// A boxer scene run by the game's own loop on a fake clock, one frame at a time, with a backend that
+// only records: every game object's animators run in the state's update pass and queued ones go in its
+// post-update, as in the game.
+class BoxerFrames : public BoxerScene {
+  protected:
+    void SetUp() override {
+        BoxerScene::SetUp();
+        backend = std::make_shared<RecordingFrameBackend>();
+        // One frame per Run: the second poll ends the loop.
+        backend->terminate = [this] { return ++polls_ > 1; };
+        SetFrameBackend(backend);
+        TGame::SetGameState(BoxerWorld::stateKey);
+    }
+
+    // One frame, `ms` after the one before; its speed factor is ms / (1000 / 60).
+    void Frame(std::uint32_t ms) {
+        clock.Advance(ms);
+        polls_ = 0;
+        world.game->Run();
+    }
+
+    testsupport::ManualClock clock{1000};
+    std::shared_ptr<RecordingFrameBackend> backend;
+
+  private:
+    int polls_ = 0;
 };
 
 }  // namespace gametest
