@@ -3,13 +3,17 @@
 #include "engine/TAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "engine/TAnimationKeys.h"
 #include "engine/TBone.h"
 #include "engine/TMesh.h"
 #include "engine/TQuaternion.h"
 #include "engine/TSurface.h"
+#include "platform/Convert.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -126,7 +130,8 @@ int TAnimation::AnimateMesh(TEntity* ent, float time, int first, int last) {
     if (!mesh) return 0;
     mesh->anim_render = 1;
     if (time > static_cast<float>(last)) time = static_cast<float>(last);
-    if (time < static_cast<float>(first)) time = static_cast<float>(first);
+    // Written so that NaN, which compares false with everything, lands on the first frame too.
+    if (!(time >= static_cast<float>(first))) time = static_cast<float>(first);
     for (TBone* bone : mesh->bones) {
         if (bone && bone->Poseable()) PoseAt(*bone, time, first, last);
     }
@@ -220,6 +225,7 @@ int TAnimation::AnimateKeyFrames(TEntity* ent, float step) {
     }
     AnimateMesh(ent, ent->anim_time, first, last);
     const float s = ent->anim_speed * step;
+    const float lastFinite = ent->anim_time;
     switch (ent->anim_mode) {
         case 0:
             ent->anim_update = 0;
@@ -254,5 +260,14 @@ int TAnimation::AnimateKeyFrames(TEntity* ent, float step) {
         default:
             break;
     }
+    // A huge speed times a huge step overflows; inf - inf at a ping-pong turn is NaN.
+    if (!std::isfinite(ent->anim_time)) ent->anim_time = lastFinite;
     return 0;
+}
+
+bool TAnimation::AcceptsFinite(const char* command, const char* what, float value) {
+    if (std::isfinite(value)) return true;
+    platform::DebugLog(std::string(command) + ": " + what + " " + platform::FloatToText(value) +
+                       " is not finite, refused; the animation keeps its time");
+    return false;
 }

@@ -16,6 +16,10 @@ class TAnimation {
     static int VertexDeform(TMesh* mesh);
     // Rescales each vertex's four weights to sum to 1 where they are off by more than 0.01.
     static int NormaliseWeights(TMesh* mesh);
-    // One world update of an entity's key-frame playback, its advance scaled by `step`.
+    // One world update of an entity's key-frame playback, its advance scaled by `step`. A time that
+    // the advance would make infinite or NaN is not taken: the animation keeps its last finite time.
     static int AnimateKeyFrames(TEntity* ent, float step);
+    // True for a finite time, speed or step; otherwise one debug line, tagged with the command, says
+    // it is refused. A NaN frame would index far outside the key arrays.
+    static bool AcceptsFinite(const char* command, const char* what, float value);
 };

@@ -22,7 +22,7 @@ int TEntity::ExtractAnimSeq(int firstFrame, int lastFrame, int sequence) {
 }
 
 int TEntity::Animate(int mode, float speed, int sequence, int transition) {
-    if (!ValidSequence(sequence)) return 0;
+    if (!ValidSequence(sequence) || !TAnimation::AcceptsFinite("Animate", "speed", speed)) return 0;
     anim_mode = mode;
     anim_speed = speed;
     anim_seq = sequence;
@@ -34,7 +34,7 @@ int TEntity::Animate(int mode, float speed, int sequence, int transition) {
 }
 
 int TEntity::SetAnimTime(float time, int sequence) {
-    if (!ValidSequence(sequence)) return 0;
+    if (!ValidSequence(sequence) || !TAnimation::AcceptsFinite("SetAnimTime", "time", time)) return 0;
     anim_mode = -1;
     anim_speed = 0;
     anim_seq = sequence;

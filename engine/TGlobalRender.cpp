@@ -24,10 +24,12 @@
 
 int TGlobal::UpdateWorld(float step) {
     UpdateCollisions();
+    // MD2 playback does not scale by the step, so only the key frames hold on a step that is no number.
+    const bool finiteStep = TAnimation::AcceptsFinite("UpdateWorld", "step", step);
     // Hidden entities animate too; exactly one kind of step per entity.
     for (TEntity* ent : TEntity::entity_list) {
         if (ent->ismd2 == 0 && ent->anim != 0 && ent->anim_update == 1) {
-            TAnimation::AnimateKeyFrames(ent, step);
+            if (finiteStep) TAnimation::AnimateKeyFrames(ent, step);
         } else if (ent->ismd2 != 0 && ent->md2_anim == 1) {
             AnimateMD2Frames(ent);
         }

@@ -1,6 +1,6 @@
 #include "framework/FrameBackend.h"
 
-#include <cassert>
+#include "framework/RealFrameBackend.h"
 
 namespace {
 
@@ -12,7 +12,9 @@ std::shared_ptr<FrameBackend>& Installed() {
 }  // namespace
 
 FrameBackend& CurrentFrameBackend() {
-    assert(Installed() && "no frame backend installed");
+    // An entry that makes the timer and the state registry itself, without the framework's start-up,
+    // still runs: the first need installs the real backend.
+    if (!Installed()) Installed() = std::make_shared<RealFrameBackend>();
     return *Installed();
 }
 

@@ -31,8 +31,9 @@ class FrameBackend {
     virtual void CloseGraphics() = 0;
 };
 
-// The backend the game root uses now. The program's start-up installs the real one; a test puts its
-// own in place.
+// The backend the game root uses now. The program's start-up installs the real one, and so does the
+// first call when none is installed; a test puts its own in place.
 FrameBackend& CurrentFrameBackend();
 
+// Installs `backend`; none means the real one again at the next need.
 void SetFrameBackend(std::shared_ptr<FrameBackend> backend);

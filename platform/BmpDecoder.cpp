@@ -14,6 +14,9 @@ namespace platform {
 namespace {
 
 constexpr std::size_t fileHeaderSize = 14;
+// Compression values whose rows are stored whole.
+constexpr std::uint32_t uncompressed = 0;
+constexpr std::uint32_t bitFields = 3;
 
 std::uint32_t Le(std::span<const std::uint8_t> data, std::size_t offset, int bytes) {
     std::uint32_t value = 0;
@@ -37,6 +40,19 @@ const char* CheckPalette(std::span<const std::uint8_t> data, std::uint32_t heade
     return end > data.size() ? "truncated palette" : nullptr;
 }
 
+// Uncompressed rows, each padded to four bytes, must lie in the file after the pixel offset: SDL would
+// allocate the whole picture before it found them missing. Run-length data may end early, so only the
+// size limit holds it.
+const char* CheckRows(std::span<const std::uint8_t> data, bool oldHeader, std::int64_t width,
+                      std::int64_t height) {
+    const std::uint32_t compression = oldHeader ? uncompressed : Le(data, 30, 4);
+    if (compression != uncompressed && compression != bitFields) return nullptr;
+    const std::int64_t bits = Le(data, oldHeader ? 24 : 28, 2);
+    const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
+    const std::int64_t end = std::int64_t{Le(data, 10, 4)} + rowBytes * height;
+    return end > static_cast<std::int64_t>(data.size()) ? "rows past the end" : nullptr;
+}
+
 // The header's size fields against the file, before SDL allocates what a corrupt header asks for.
 const char* CheckHeader(std::span<const std::uint8_t> data) {
     if (data.size() < fileHeaderSize + 4) return "truncated header";
@@ -48,7 +64,9 @@ const char* CheckHeader(std::span<const std::uint8_t> data) {
     const std::int64_t width = Signed(Le(data, 18, sizeBytes), sizeBytes);
     const std::int64_t height = std::abs(Signed(Le(data, 18 + sizeBytes, sizeBytes), sizeBytes));
     if (width <= 0 || height == 0 || height > INT32_MAX) return "bad size";
-    if (width * height * 4 > maxPixmapBytes) return "too large";
+    // Each below 2^31, so their product fits; the four bytes a pixel go into the divisor.
+    if (width * height > maxPixmapBytes / 4) return "too large";
+    if (const char* why = CheckRows(data, oldHeader, width, height)) return why;
     return CheckPalette(data, headerSize, oldHeader);
 }
 

@@ -30,15 +30,6 @@ struct Vector {
         return l == 0.0f ? Vector() : *this / l;
     }
     void normalize() { *this = normalized(); }
-
-    // NOTE: the order of positions used as map keys. The first axis (x, then y, then z) on which the two
-    // differ by more than 1e-6 decides; closer than that on every axis, they are the same key.
-    bool operator<(const Vector& q) const {
-        constexpr float tolerance = 0.000001f;
-        if (std::fabs(x - q.x) > tolerance) return x < q.x;
-        if (std::fabs(y - q.y) > tolerance) return y < q.y;
-        return std::fabs(z - q.z) > tolerance && z < q.z;
-    }
 };
 
 inline Vector operator*(float f, const Vector& v) { return v * f; }

@@ -273,3 +273,14 @@ TEST_F(MD2, PlayModesStepTheTimeOncePerWorldUpdate) {
         EXPECT_EQ(mesh->MD2AnimLength(), 10);
     }
 }
+
+// MD2 playback advances by its own speed, not by the world update's step: a step that is no number,
+// which holds the key-frame animation, leaves it stepping.
+TEST_F(MD2, AStepThatIsNoNumberLeavesPlaybackStepping) {
+    TMesh* mesh = TMesh::CreateMesh(nullptr);
+    mesh->ismd2 = 1;
+    mesh->md2_framenumber = 10;
+    mesh->AnimateMD2(TEntity::md2Loop, 1, 0, -1, 0);
+    for (const float step : {NAN, INFINITY, -INFINITY}) UpdateWorld(step);
+    EXPECT_EQ(mesh->MD2AnimTime(), 3);
+}

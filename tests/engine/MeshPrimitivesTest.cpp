@@ -299,7 +299,31 @@ TEST_F(Primitives, CylinderSidesAreRoundAndItsCapsFlat) {
     }
 }
 
-// Over every count: the base's closing triangle, of (nearly) no area, turns no other base normal.
+// Every count of every builder, solid or not: no vertex is left without a direction. Rounding puts the
+// sphere's seam and the cone base's closing corner a little apart from where their columns began.
+TEST_F(Primitives, EveryNormalIsUnitLengthAtEveryCount) {
+    const TSurface* cube = CreateCube(nullptr)->GetSurface(1);
+    for (int v = 0; v < cube->CountVertices(); ++v)
+        EXPECT_NEAR(Length(cube, v), 1, 1e-5f) << "cube vertex " << v;
+    for (const Builder& b : builders) {
+        for (int segments = b.low; segments <= b.high; ++segments) {
+            for (const int solid : {0, 1}) {
+                if (b.name == "sphere" && solid == 1) continue;
+                TMesh* mesh = b.make(segments, solid);
+                int bad = 0;
+                for (int n = 1; n <= mesh->CountSurfaces(); ++n) {
+                    const TSurface* s = mesh->GetSurface(n);
+                    for (int v = 0; v < s->CountVertices(); ++v) bad += std::fabs(Length(s, v) - 1) > 1e-5f;
+                }
+                EXPECT_EQ(bad, 0) << b.name << " " << segments << " solid " << solid;
+                FreeEntity(mesh);
+            }
+        }
+    }
+}
+
+// Over every count: the base's closing triangle, of (nearly) no area, turns no other base normal, and
+// the closing corner points down with the rest.
 TEST_F(Primitives, ConeApexPointsUpAndItsBaseDown) {
     for (int segments = 3; segments <= 100; ++segments) {
         TMesh* mesh = CreateCone(segments, 1, nullptr);
@@ -312,13 +336,11 @@ TEST_F(Primitives, ConeApexPointsUpAndItsBaseDown) {
                     << segments << " rim " << v;
         }
         const TSurface* base = mesh->GetSurface(2);
-        const int last = base->CountVertices() - 1;
-        for (int v = 0; v < last; ++v) EXPECT_NEAR(base->VertexNY(v), -1, 1e-6f) << segments << " base " << v;
-        // The closing vertex lies where the first does, within rounding: it shares that normal when it is
-        // within the smoother's tolerance, else only the sliver touches it and it keeps (0, 0, 0).
-        EXPECT_EQ(base->VertexNX(last), 0);
-        EXPECT_EQ(base->VertexNZ(last), 0);
-        EXPECT_TRUE(base->VertexNY(last) == 0 || std::fabs(base->VertexNY(last) + 1) < 1e-6f) << segments;
+        for (int v = 0; v < base->CountVertices(); ++v) {
+            EXPECT_NEAR(base->VertexNY(v), -1, 1e-6f) << segments << " base " << v;
+            EXPECT_EQ(base->VertexNX(v), 0) << segments << " base " << v;
+            EXPECT_EQ(base->VertexNZ(v), 0) << segments << " base " << v;
+        }
     }
 }
 

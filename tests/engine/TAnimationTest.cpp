@@ -1,6 +1,8 @@
 // Skeletal animation of models read from files: a two-bone arm posed by its keys, the play modes,
 // transitions, sequences and their checks, the key search, bone copies and freeing.
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "engine/TAnimation.h"
 #include "engine/TAnimationKeys.h"
@@ -60,6 +62,13 @@ class Animation : public TextureWindow {
         EXPECT_NEAR(p[0], x, 1e-4) << "vertex " << v;
         EXPECT_NEAR(p[1], y, 1e-4) << "vertex " << v;
         EXPECT_NEAR(p[2], z, 1e-4) << "vertex " << v;
+    }
+
+    // Every position of the first animation surface is a number.
+    static bool PoseFinite(TMesh* mesh) {
+        for (const float c : mesh->anim_surf_list.at(0)->vert_coords)
+            if (!std::isfinite(c)) return false;
+        return true;
     }
 
     // The times at the start of each of `n` world updates of step 1.
@@ -291,4 +300,63 @@ TEST_F(Animation, CopiesHaveTheirOwnKeysAndFreeingTheMeshFreesItsBones) {
     FreeEntity(arm);
     for (TEntity* ent : TEntity::entity_list) EXPECT_TRUE(ent == copy || ent->parent) << ent->name;
     EXPECT_EQ(TEntity::entity_list.size(), 3u);
+}
+
+// A NaN or infinite time, speed or step would become a frame far outside the key arrays. Each is refused
+// with one line, and the arm plays on from its last finite time as if the call had not been made.
+TEST_F(Animation, NonFiniteTimesSpeedsAndStepsAreRefusedWithOneLine) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(TMesh*)> call;
+        const char* tag;
+    };
+    const std::vector<Case> cases = {
+        {"NaN speed", [=](TMesh* m) { Animate(m, 1, nan, 0, 0); }, "Animate: "},
+        {"infinite speed", [=](TMesh* m) { Animate(m, 2, inf, 0, 0); }, "Animate: "},
+        {"speed minus infinity", [=](TMesh* m) { Animate(m, 1, -inf, 0, 0); }, "Animate: "},
+        {"NaN step", [=](TMesh*) { UpdateWorld(nan); }, "UpdateWorld: "},
+        {"infinite step", [=](TMesh*) { UpdateWorld(inf); }, "UpdateWorld: "},
+        {"step minus infinity", [=](TMesh*) { UpdateWorld(-inf); }, "UpdateWorld: "},
+        {"NaN time", [=](TMesh* m) { SetAnimTime(m, nan, 0); }, "SetAnimTime: "},
+        {"infinite time", [=](TMesh* m) { SetAnimTime(m, inf, 0); }, "SetAnimTime: "},
+        {"time minus infinity", [=](TMesh* m) { SetAnimTime(m, -inf, 0); }, "SetAnimTime: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMesh* arm = LoadFile(Arm());
+        Animate(arm, 1, 1, 0, 0);
+        UpdateWorld(1);
+        UpdateWorld(1);
+        debugLines.clear();
+        c.call(arm);
+        UpdateWorld(1);
+        UpdateWorld(1);
+        ASSERT_EQ(debugLines.size(), 1u);
+        EXPECT_EQ(debugLines[0].rfind(c.tag, 0), 0u) << debugLines[0];
+        EXPECT_EQ(arm->anim_time, 4.0f);
+        EXPECT_EQ(arm->anim_mode, 1);
+        EXPECT_TRUE(PoseFinite(arm));
+        // Last posed at frame 3: the upper bone has turned 27 of its 90 degrees.
+        ExpectAt(arm, 0, std::cos(0.15f * 3.14159265f), -std::sin(0.15f * 3.14159265f));
+        FreeEntity(arm);
+    }
+}
+
+// A finite speed and step whose product overflows: the time keeps its last finite value, and a
+// ping-pong turn (inf - inf) does not make it NaN.
+TEST_F(Animation, AnAdvanceThatOverflowsKeepsTheLastFiniteTime) {
+    for (const int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        TMesh* arm = LoadFile(Arm());
+        Animate(arm, mode, 3e38f, 0, 0);
+        debugLines.clear();
+        for (int i = 0; i < 4; ++i) UpdateWorld(10);
+        EXPECT_TRUE(std::isfinite(arm->anim_time));
+        EXPECT_GE(arm->anim_time, 0.0f);
+        EXPECT_LE(arm->anim_time, 10.0f);
+        EXPECT_TRUE(PoseFinite(arm));
+        EXPECT_TRUE(debugLines.empty());
+        FreeEntity(arm);
+    }
 }

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "framework/FrameBackend.h"
 #include "framework/TFramerate.h"
 #include "framework/TGame.h"
 #include "framework/ValueTypes.h"
+#include "platform/App.h"
 #include "platform/Log.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/RecordingState.h"
@@ -280,6 +283,26 @@ TEST_F(GameLoop, DirectSwitchInsideAFrameRunsTheRestOnTheNewState) {
 TEST_F(GameLoop, UnknownKeyIsFatal) {
     EXPECT_EXIT(TGame::SetGameState("nowhere"), ::testing::ExitedWithCode(255),
                 "SetGameState: GameState does not exist");
+}
+
+// An entry that makes the timer and the state registry itself and never installs a backend: the loop
+// runs on the real one, so the platform's terminate request, raised in the first frame, ends it.
+TEST_F(GameLoop, RunWithoutTheFrameworksStartUpRunsOnTheRealBackend) {
+    const auto entry = [this] {
+        SetFrameBackend(nullptr);
+        TGame::timer = TFramerate::FrameLimitInit();
+        TGame::GameStates = std::make_shared<TGame::StateMap>();
+        auto state = AddState("only");
+        int frames = 0;
+        state->onHook = [&frames](RecordingState&, const std::string& hook) {
+            if (hook == "update" && ++frames == 1) platform::RequestTerminate();
+        };
+        TGame::SetGameState("only");
+        game->Run();
+        // One frame, and the request left the state current.
+        std::_Exit(frames == 1 && TGame::GetCurrentGameState() == state ? 0 : 1);
+    };
+    EXPECT_EXIT(entry(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GameLoop, EmptyKeyWithoutAStateDoesNothing) {

@@ -1,4 +1,5 @@
 #include "tests/platform/PixmapFileTest.h"
+#include "tests/support/DebugLines.h"
 
 namespace {
 
@@ -227,6 +228,43 @@ TEST_F(PixmapBmp, SizesThatTheFileCannotBackGiveNone) {
          }()},
     };
     for (const auto& [name, bytes] : cases) EXPECT_EQ(LoadBytes(bytes), nullptr) << name;
+}
+
+// Sizes no sane picture has, in headers that are otherwise well formed: none overflows the size check
+// or reaches SDL's allocation, and each is refused with one line naming the file. A good file beside
+// them still reads.
+TEST_F(PixmapBmp, AbsurdSizesAreRefusedWithOneLineNamingTheFile) {
+    const auto sized = [](std::int32_t width, std::int32_t height, int bits, std::uint32_t compression) {
+        Bmp bmp = Bottom24();
+        bmp.width = width, bmp.height = height, bmp.bits = bits, bmp.compression = compression;
+        return bmp.Encode();
+    };
+    auto oldHeader = OldHeader24();
+    oldHeader[18] = oldHeader[20] = 0xFF, oldHeader[19] = oldHeader[21] = 0x7F;  // 32767 x 32767
+    const std::vector<std::pair<const char*, Bytes>> cases = {
+        {"largest width and height", sized(0x7FFFFFFF, 0x7FFFFFFF, 24, 0)},
+        {"largest width and height, top-down", sized(0x7FFFFFFF, -0x7FFFFFFF, 24, 0)},
+        {"largest width and height, 32 bits", sized(0x7FFFFFFF, 0x7FFFFFFF, 32, 0)},
+        {"largest width and height, run-length coded", sized(0x7FFFFFFF, 0x7FFFFFFF, 8, 1)},
+        {"largest width", sized(0x7FFFFFFF, 1, 24, 0)},
+        {"largest height", sized(1, 0x7FFFFFFF, 24, 0)},
+        {"65536 x 65536", sized(65536, 65536, 24, 0)},
+        {"at the size limit, rows missing", sized(16384, 16384, 32, 0)},
+        {"65535 bits a pixel", sized(1000, 1000, 65535, 0)},
+        {"old header, 32767 x 32767", oldHeader},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        testsupport::DebugLines lines;
+        EXPECT_EQ(LoadBytes(bytes, "absurd.bmp"), nullptr);
+        ASSERT_EQ(lines.All().size(), 1u);
+        EXPECT_NE(lines.All()[0].find("absurd.bmp"), std::string::npos) << lines.All()[0];
+    }
+    testsupport::DebugLines lines;
+    auto good = LoadBytes(Bottom24().Encode(), "good.bmp");
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(PackedPixels(*good), expected24);
+    EXPECT_TRUE(lines.All().empty());
 }
 
 }  // namespace

@@ -162,6 +162,37 @@ TEST(UpdateNormals, PositionsWithinAMillionthShareASum) {
     EXPECT_GT(std::fabs(s.Normal(apart).y - shared.y), 0.1f);
 }
 
+// Positions each within the tolerance of the next form one position, in whatever order the triangles
+// name them: the first and the last, 1.6e-6 apart, share the sum too.
+TEST(UpdateNormals, AChainOfNearPositionsSharesOneSum) {
+    for (const bool reversed : {false, true}) {
+        Surface s;
+        std::vector<int> corners;
+        for (int k = 0; k < 3; ++k) {
+            const float x = 0.0000008f * static_cast<float>(reversed ? 2 - k : k);
+            const int at = s.Add({x, 0, 0});
+            const Vector along = Axis(k, 1), across = Axis((k + 1) % 3, 1);
+            s.Tri(at, s.Add(along), s.Add(across));  // a face of its own direction at each
+            corners.push_back(at);
+        }
+        s.Smooth();
+        for (int v : corners) ExpectVector(s.Normal(v), s.Normal(corners[0]));
+        EXPECT_NEAR(s.Normal(corners[0]).length(), 1, 1e-6f);
+    }
+}
+
+// Positions that are not numbers group with nothing and take no direction.
+TEST(UpdateNormals, APositionThatIsNoNumberGetsZero) {
+    Surface s;
+    const int a = s.Add({0, 0, 0}), b = s.Add({0, 0, 1}), c = s.Add({1, 0, 0});
+    s.Tri(a, b, c);
+    const int lost = s.Add({std::nanf(""), 0, 0});
+    s.Tri(lost, b, c);
+    s.Smooth();
+    ExpectVector(s.Normal(lost), {0, 0, 0}, 0);
+    for (int v : {a, b, c}) ExpectVector(s.Normal(v), {0, 1, 0});
+}
+
 TEST(UpdateNormals, DegenerateAndUnusedVerticesGetZero) {
     Surface s;
     const int a = s.Add({0, 0, 0}), b = s.Add({1, 1, 1}), c = s.Add({2, 2, 2});
@@ -214,16 +245,15 @@ TEST(UpdateNormals, EmptySurfaceWritesNothing) {
 namespace {
 
 // A fan closed on itself by rounding: its last triangle's two end corners lie 1e-5 apart, so its face
-// normal is noise. It may neither turn its neighbour's normal nor give one of its own.
-TEST(UpdateNormals, ASliverAddsNothing) {
+// normal is noise. It may not turn its neighbours' normals; the corner that only it touches takes theirs.
+TEST(UpdateNormals, ASliverAddsNothingAndItsLoneCornerTakesItsNeighboursNormal) {
     Surface s;
     const int a = s.Add({0, 0, 0}), b = s.Add({0, 0, 1}), c = s.Add({1, 0, 0});
     s.Tri(a, b, c);  // normal +y
     const int end = s.Add({1.00001f, 0, 0.00001f});
     s.Tri(c, a, end);  // 1e-5 wide, 1 long
     s.Smooth();
-    for (int v : {a, b, c}) ExpectVector(s.Normal(v), {0, 1, 0});
-    ExpectVector(s.Normal(end), {0, 0, 0}, 0);
+    for (int v : {a, b, c, end}) ExpectVector(s.Normal(v), {0, 1, 0});
     // Thin but sound, down to 1 : 2000 (a long rope's side is 1 : 300): it counts.
     for (const float width : {0.01f, 0.0005f}) {
         Surface t;

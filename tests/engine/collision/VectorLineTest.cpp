@@ -28,24 +28,6 @@ TEST(CollisionVector, NormalizeGivesUnitLengthAndKeepsZeroFinite) {
     ExpectVector(Vector().normalized(), {0, 0, 0}, 0);
 }
 
-TEST(CollisionVector, KeyOrderComparesAxesBeyondTheTolerance) {
-    const struct {
-        Vector a, b;
-        bool less, greater;
-    } cases[] = {
-        {{1, 5, 5}, {2, 0, 0}, true, false},            // x decides
-        {{1, 1, 9}, {1, 2, 0}, true, false},            // x equal: y decides
-        {{1, 1, 1}, {1, 1, 2}, true, false},            // z decides
-        {{1, 1, 1}, {1.0000005f, 1, 1}, false, false},  // within 1e-6: same key
-        {{1, 1, 1}, {1.00001f, 0, 0}, true, false},     // beyond it, x decides even though y is larger
-        {{1, 1, 1}, {1, 1, 1}, false, false},          {{3, 0, 0}, {1, 9, 9}, false, true},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.a < c.b, c.less);
-        EXPECT_EQ(c.b < c.a, c.greater);
-    }
-}
-
 TEST(CollisionLine, PointAtParameter) {
     const Line L({1, 2, 3}, {2, 0, -1});
     ExpectVector(L * 0, {1, 2, 3}, 0);
