@@ -24,27 +24,50 @@ constexpr int secondUvSet = 65536;
 // Frames an animation may have: the key arrays of every bone hold one entry per frame.
 constexpr int maxFrames = 1 << 16;
 
-constexpr std::pair<const char*, B3DReader::Tag> tagNames[] = {
-    {"TEXS", B3DReader::Tag::TEXS}, {"BRUS", B3DReader::Tag::BRUS}, {"NODE", B3DReader::Tag::NODE},
-    {"ANIM", B3DReader::Tag::ANIM}, {"MESH", B3DReader::Tag::MESH}, {"VRTS", B3DReader::Tag::VRTS},
-    {"TRIS", B3DReader::Tag::TRIS}, {"BONE", B3DReader::Tag::BONE}, {"KEYS", B3DReader::Tag::KEYS},
-};
+std::uint32_t LittleEndian(const std::uint8_t* at) {
+    return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
+           std::uint32_t{at[3]} << 24;
+}
 
-template <class T>
-void Append(std::vector<T>& to, const std::vector<T>& from, std::size_t first, std::size_t count) {
-    const std::size_t end = std::min(from.size(), first + count);
-    if (first < end) to.insert(to.end(), from.begin() + long(first), from.begin() + long(end));
-    // Positions past the source's end read as 0.
-    to.resize(to.size() + (first + count - std::max(first, end)), T{});
+float LittleEndianFloat(const std::uint8_t* at) {
+    const std::uint32_t bits = LittleEndian(at);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+constexpr std::uint32_t TagCode(const char (&name)[5]) {
+    return std::uint32_t(std::uint8_t(name[0])) | std::uint32_t(std::uint8_t(name[1])) << 8 |
+           std::uint32_t(std::uint8_t(name[2])) << 16 | std::uint32_t(std::uint8_t(name[3])) << 24;
 }
 
 }  // namespace
 
 B3DReader::Tag B3DReader::TagAt(const std::uint8_t* at, std::size_t left) {
     if (left < 4) return Tag::None;
-    for (const auto& [name, tag] : tagNames)
-        if (std::memcmp(at, name, 4) == 0) return tag;
-    return Tag::None;
+    // Peeked at every entry of every chunk: one load and a switch.
+    switch (LittleEndian(at)) {
+        case TagCode("TEXS"):
+            return Tag::TEXS;
+        case TagCode("BRUS"):
+            return Tag::BRUS;
+        case TagCode("NODE"):
+            return Tag::NODE;
+        case TagCode("ANIM"):
+            return Tag::ANIM;
+        case TagCode("MESH"):
+            return Tag::MESH;
+        case TagCode("VRTS"):
+            return Tag::VRTS;
+        case TagCode("TRIS"):
+            return Tag::TRIS;
+        case TagCode("BONE"):
+            return Tag::BONE;
+        case TagCode("KEYS"):
+            return Tag::KEYS;
+        default:
+            return Tag::None;
+    }
 }
 
 int TModel::NewTag(const std::string& tag) {
@@ -54,12 +77,16 @@ int TModel::NewTag(const std::string& tag) {
                : 0;
 }
 
-B3DReader::B3DReader(const std::vector<std::uint8_t>& bytes, TEntity* parent)
-    : data_(bytes.data()), size_(bytes.size()), callerParent_(parent) {
+B3DReader::B3DReader(const std::uint8_t* data, std::size_t size, TEntity* parent)
+    : data_(data), size_(size), callerParent_(parent) {
     pos_ = std::min<std::size_t>(12, size_);
 }
 
 std::int32_t B3DReader::Int() {
+    if (Left() >= 4) {
+        pos_ += 4;
+        return static_cast<std::int32_t>(LittleEndian(data_ + pos_ - 4));
+    }
     std::uint32_t value = 0;
     for (int i = 0; i < 4 && pos_ < size_; ++i) value |= std::uint32_t{data_[pos_++]} << (8 * i);
     return static_cast<std::int32_t>(value);
@@ -267,81 +294,121 @@ void B3DReader::ReadMesh() {
 }
 
 void B3DReader::ReadVertices() {
-    Scratch fresh;
-    scratch_ = std::move(fresh);
-    scratch_.flags = Int();
+    VertexSet set;
+    set.flags = Int();
+    vertices_ = set;
     const std::int32_t sets = Int(), setSize = Int();
     // Each vertex holds its sets: sizes the rest of the file cannot hold are no sizes.
     if (sets < 0 || setSize < 0 || std::int64_t{sets} * setSize > std::int64_t(Left() / 4))
         return SkipChunk();
-    const bool normals = scratch_.flags & 1, colours = scratch_.flags & 2;
-    // Room for as many vertices as the rest of the file can hold.
-    const std::size_t perVertex =
-        12 + (normals ? 12 : 0) + (colours ? 16 : 0) + 4 * std::size_t(sets) * std::size_t(setSize);
-    const std::size_t room = Left() / perVertex;
-    for (auto* array : {&scratch_.coords, &scratch_.norm}) array->reserve(3 * room);
-    scratch_.col.reserve(4 * room);
-    for (auto* array : {&scratch_.tex0, &scratch_.tex1}) array->reserve(2 * room);
+    const bool normals = set.flags & 1, colours = set.flags & 2;
+    set.sets = sets, set.setSize = setSize;
+    set.setsRead = setSize > 0 ? sets : std::min(sets, 2);
+    set.stride = 12 + (normals ? 12 : 0) + (colours ? 16 : 0) + 4 * std::size_t(sets) * std::size_t(setSize);
+    std::copy(normal_, normal_ + 3, set.normal);
+    std::copy(colour_, colour_ + 4, set.colour);
+    std::copy(uvw_, uvw_ + 3, set.uvw);
+    // The entries run up to the next tag or the end of the file; only the last can be cut short.
+    set.first = pos_;
     while (MoreEntries()) {
-        const float x = Float(), y = Float(), z = Float();
-        if (normals)
-            for (float& n : normal_) n = Float();
-        if (colours)
-            for (float& c : colour_) c = Float();
-        scratch_.coords.insert(scratch_.coords.end(), {x, y, -z});
-        scratch_.norm.insert(scratch_.norm.end(), {normal_[0], normal_[1], -normal_[2]});
-        // As VertexColor stores what it is given 0..255.
-        scratch_.col.insert(scratch_.col.end(), {colour_[0] * 255.0f / 255.0f, colour_[1] * 255.0f / 255.0f,
-                                                 colour_[2] * 255.0f / 255.0f, colour_[3]});
-        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-        // Sets of no components read nothing, however many there are.
-        const int setsRead = setSize > 0 ? sets : std::min(sets, 2);
-        for (int s = 0; s < setsRead; ++s) {
-            for (int k = 0; k < setSize; ++k) {
-                const float value = Float();
-                if (k < 3) uvw_[k] = value;
-            }
-            if (s == 0) u0 = uvw_[0], v0 = uvw_[1];
-            if (s == 1) u1 = uvw_[0], v1 = uvw_[1];
-        }
-        scratch_.tex0.insert(scratch_.tex0.end(), {u0, v0});
-        scratch_.tex1.insert(scratch_.tex1.end(), {u1, v1});
-        ++scratch_.count;
+        ++set.count;
+        pos_ += std::min(set.stride, Left());
     }
-    verticesRead_ += std::size_t(scratch_.count);
+    vertices_ = set;
+    verticesRead_ += std::size_t(set.count);
+    if (set.count == 0) return;
+    // What the chunk leaves in the working values: its last vertex's.
+    const VertexFields last = Vertex(set.count - 1);
+    if (normals) std::copy(last.normal, last.normal + 3, normal_);
+    if (colours) std::copy(last.colour, last.colour + 4, colour_);
+    std::copy(last.uvw, last.uvw + 3, uvw_);
 }
 
-void B3DReader::StartSurface() {
-    surface_ = mesh_->CreateSurface(nullptr);
-    corners_.clear();
+B3DReader::VertexFields B3DReader::Vertex(int i) const {
+    const VertexSet& set = vertices_;
+    const std::size_t at = set.first + std::size_t(i) * set.stride;
+    const std::uint8_t* p = data_ + at;
+    // A vertex cut short by the end of the file reads zeros for what is missing.
+    std::vector<std::uint8_t> padded;
+    if (size_ - at < set.stride) {
+        padded.assign(set.stride, 0);
+        std::copy(p, data_ + size_, padded.begin());
+        p = padded.data();
+    }
+    auto field = [p](std::size_t offset) { return LittleEndianFloat(p + offset); };
+    VertexFields v;
+    for (int k = 0; k < 3; ++k) v.position[k] = field(4 * std::size_t(k));
+    std::size_t offset = 12;
+    if (set.flags & 1) {
+        for (int k = 0; k < 3; ++k) v.normal[k] = field(offset + 4 * std::size_t(k));
+        offset += 12;
+    } else {
+        std::copy(set.normal, set.normal + 3, v.normal);
+    }
+    if (set.flags & 2) {
+        for (int k = 0; k < 4; ++k) v.colour[k] = field(offset + 4 * std::size_t(k));
+        offset += 16;
+    } else {
+        std::copy(set.colour, set.colour + 4, v.colour);
+    }
+    // Component k of set s; a set too short for it leaves the working value.
+    auto component = [&](int s, int k) {
+        return k < set.setSize ? field(offset + 4 * (std::size_t(s) * std::size_t(set.setSize) + std::size_t(k)))
+                               : set.uvw[k];
+    };
+    float* uv[2] = {v.uv0, v.uv1};
+    for (int s = 0; s < 2; ++s) {
+        uv[s][0] = s < set.setsRead ? component(s, 0) : 0.0f;
+        uv[s][1] = s < set.setsRead ? component(s, 1) : 0.0f;
+    }
+    for (int k = 0; k < 3; ++k) v.uvw[k] = set.setsRead > 0 ? component(set.setsRead - 1, k) : set.uvw[k];
+    return v;
 }
+
+void B3DReader::StartSurface() { surface_ = mesh_->CreateSurface(nullptr); }
 
 void B3DReader::FinishSurface() {
     if (!surface_) return;
     TSurface& s = *surface_;
-    const std::size_t kept = corners_.empty() ? 0 : std::size_t(s.vmax - s.vmin + 1);
+    surface_ = nullptr;
+    const std::size_t corners = s.tris.size();
+    const std::size_t kept = corners == 0 ? 0 : std::size_t(s.vmax - s.vmin + 1);
     // Surfaces overlapping without end could copy the vertices over and over: the kept vertices stay
     // within a bound of those read.
-    if (corners_.empty() || verticesKept_ + kept > 16 * verticesRead_ + surfaceSpan) {
-        corners_.clear();
-        surface_ = nullptr;
+    if (corners == 0 || verticesKept_ + kept > 16 * verticesRead_ + surfaceSpan) {
+        std::vector<std::uint16_t>().swap(s.tris);
         return;
     }
     verticesKept_ += kept;
-    const auto first = std::size_t(s.vmin);
-    Append(s.vert_coords, scratch_.coords, 3 * first, 3 * kept);
-    Append(s.vert_norm, scratch_.norm, 3 * first, 3 * kept);
-    Append(s.vert_col, scratch_.col, 4 * first, 4 * kept);
-    Append(s.vert_tex_coords0, scratch_.tex0, 2 * first, 2 * kept);
-    Append(s.vert_tex_coords1, scratch_.tex1, 2 * first, 2 * kept);
+    s.vert_coords.resize(3 * kept);
+    s.vert_norm.resize(3 * kept);
+    s.vert_col.resize(4 * kept);
+    s.vert_tex_coords0.resize(2 * kept);
+    s.vert_tex_coords1.resize(2 * kept);
+    // Numbers past the vertex set's end (none: the triangles were checked) would keep zeros.
+    const int end = std::min(s.vmax + 1, vertices_.count);
+    for (int i = s.vmin; i < end; ++i) {
+        const VertexFields v = Vertex(i);
+        const auto n = std::size_t(i - s.vmin);
+        float* coords = &s.vert_coords[3 * n];
+        coords[0] = v.position[0], coords[1] = v.position[1], coords[2] = -v.position[2];
+        float* norm = &s.vert_norm[3 * n];
+        norm[0] = v.normal[0], norm[1] = v.normal[1], norm[2] = -v.normal[2];
+        // As VertexColor stores what it is given 0..255.
+        float* col = &s.vert_col[4 * n];
+        col[0] = v.colour[0] * 255.0f / 255.0f, col[1] = v.colour[1] * 255.0f / 255.0f;
+        col[2] = v.colour[2] * 255.0f / 255.0f, col[3] = v.colour[3];
+        std::copy(v.uv0, v.uv0 + 2, &s.vert_tex_coords0[2 * n]);
+        std::copy(v.uv1, v.uv1 + 2, &s.vert_tex_coords1[2 * n]);
+    }
     s.no_verts = s.vert_array_size = static_cast<int>(kept);
-    s.tri_array_size = static_cast<int>(corners_.size() / 3) + 1;
-    s.tris.reserve(corners_.size() + 3);
-    for (std::size_t i = 0; i + 2 < corners_.size(); i += 3)
-        s.AddTriangle(corners_[i] - s.vmin, corners_[i + 1] - s.vmin, corners_[i + 2] - s.vmin);
+    // The corners were stored as read: renumbered from vmin now, in 16 bits as the span allows.
+    const auto low = static_cast<std::uint16_t>(s.vmin);
+    for (std::uint16_t& corner : s.tris) corner = static_cast<std::uint16_t>(corner - low);
+    s.no_tris = static_cast<int>(corners / 3);
+    s.tri_array_size = s.no_tris + 1;
+    s.tris.resize(3 * std::size_t(s.tri_array_size), 0);
     s.reset_vbo = TSurface::dirtyAll;
-    corners_.clear();
-    surface_ = nullptr;
 }
 
 std::shared_ptr<TBrush> B3DReader::BrushById(int id) const {
@@ -360,20 +427,29 @@ void B3DReader::ReadTriangles() {
     }
     trisBrush_ = brushId;
     TSurface& s = *surface_;
-    corners_.reserve(corners_.size() + Left() / 4);
+    // Room for the triangles the chunk says it holds, as far as the file holds them; growing by
+    // at least doubling, so that many small chunks of one surface cost no more than one.
+    const std::size_t said = chunkSize_ >= 4 ? std::size_t(chunkSize_) - 4 : Left();
+    const std::size_t need = s.tris.size() + 3 * (std::min(said, Left()) / 12);
+    if (need > s.tris.capacity()) s.tris.reserve(std::max(need, 2 * s.tris.capacity()));
+    int low = s.vmin, high = s.vmax;
     while (MoreEntries()) {
         const int a = Int(), b = Int(), c = Int();
-        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= scratch_.count) continue;
-        const int low = std::min({s.vmin, a, b, c}), high = std::max({s.vmax, a, b, c});
-        if (high - low >= surfaceSpan) continue;
-        s.vmin = low, s.vmax = high;
-        corners_.insert(corners_.end(), {a, b, c});
+        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= vertices_.count) continue;
+        const int newLow = std::min({low, a, b, c}), newHigh = std::max({high, a, b, c});
+        if (newHigh - newLow >= surfaceSpan) continue;
+        low = newLow, high = newHigh;
+        // Stored reversed, as AddTriangle stores them.
+        s.tris.push_back(static_cast<std::uint16_t>(c));
+        s.tris.push_back(static_cast<std::uint16_t>(b));
+        s.tris.push_back(static_cast<std::uint16_t>(a));
     }
+    s.vmin = low, s.vmax = high;
     if (auto brush = BrushById(meshBrush_)) mesh_->PaintEntity(brush);
     if (auto brush = BrushById(brushId)) s.PaintSurface(brush);
     if (PeekTag() != Tag::TRIS) {
         FinishSurface();
-        if (!(scratch_.flags & 1)) mesh_->UpdateNormals();
+        if (!(vertices_.flags & 1)) mesh_->UpdateNormals();
     }
 }
 

@@ -20,7 +20,8 @@ class B3DReader {
   public:
     enum class Tag { None, TEXS, BRUS, NODE, ANIM, MESH, VRTS, TRIS, BONE, KEYS };
 
-    B3DReader(const std::vector<std::uint8_t>& bytes, TEntity* parent);
+    // Reads the file's bytes where they lie; they must outlive the reader.
+    B3DReader(const std::uint8_t* data, std::size_t size, TEntity* parent);
     // Reads every chunk; the first entity made, or none.
     TEntity* Read();
 
@@ -30,11 +31,22 @@ class B3DReader {
   private:
     static constexpr int levelCount = 100;
 
-    // Vertices of the most recent "VRTS" chunk, in the surfaces' stored form.
-    struct Scratch {
+    // The most recent "VRTS" chunk, left where it lies in the file: a surface decodes the vertices its
+    // triangles use straight into its arrays. Vertices without normals or colours take the working
+    // values the chunk began with, and so do texture components a set does not hold.
+    struct VertexSet {
         int flags = 0;
         int count = 0;
-        std::vector<float> coords, norm, col, tex0, tex1;
+        int sets = 0, setSize = 0;
+        int setsRead = 0;         // sets a vertex reads: sets of no components read nothing
+        std::size_t first = 0;    // file position of vertex 0
+        std::size_t stride = 0;   // bytes per vertex
+        float normal[3] = {}, colour[4] = {}, uvw[3] = {};
+    };
+    // One vertex as the file gives it, with the working values filled in, and the working texture
+    // components once it is read.
+    struct VertexFields {
+        float position[3], normal[3], colour[4], uv0[2], uv1[2], uvw[3];
     };
 
     // Reading; past the end every read gives zeros.
@@ -43,7 +55,7 @@ class B3DReader {
     std::string String();
     bool AtEnd() const { return pos_ >= size_; }
     std::size_t Left() const { return size_ - pos_; }
-    Tag PeekTag() const { return AtEnd() ? Tag::None : TagAt(data_ + pos_, Left()); }
+    Tag PeekTag() const { return TagAt(data_ + pos_, Left()); }
     // True while the next bytes are one more entry of the current chunk.
     bool MoreEntries() const { return !AtEnd() && PeekTag() == Tag::None; }
     // Moves to an absolute position, kept between here and the end.
@@ -71,8 +83,10 @@ class B3DReader {
     void Attach(TEntity* ent, bool mayJoinCallerParent);
     void FinishBone();
     void OfferWeight(int vertex, float weight);
+    // Vertex i of the vertex set (0 <= i < count).
+    VertexFields Vertex(int i) const;
     void StartSurface();
-    // Gives the current surface the scratch vertices its triangles use, renumbered from 0.
+    // Gives the current surface the vertices its triangles use, renumbered from 0.
     void FinishSurface();
     std::shared_ptr<TBrush> BrushById(int id) const;
 
@@ -100,9 +114,8 @@ class B3DReader {
 
     TMesh* mesh_ = nullptr;
     int meshBrush_ = -1;
-    Scratch scratch_;
-    TSurface* surface_ = nullptr;
-    std::vector<int> corners_;  // the current surface's triangles, scratch vertex numbers in file order
+    VertexSet vertices_;
+    TSurface* surface_ = nullptr;  // its `tris` hold the triangles read so far, not yet renumbered
     int trisBrush_ = 0;
 
     TBone* bone_ = nullptr;     // made by the last "BONE" chunk and not finished yet
