@@ -45,8 +45,11 @@ constexpr std::uint32_t TagCode(const char (&name)[5]) {
 
 B3DReader::Tag B3DReader::TagAt(const std::uint8_t* at, std::size_t left) {
     if (left < 4) return Tag::None;
-    // Peeked at every entry of every chunk: one load and a switch.
-    switch (LittleEndian(at)) {
+    // Peeked at every entry of every chunk: one load, and a switch only for four capital letters'
+    // worth of high bits (0x41..0x5A all begin 010).
+    const std::uint32_t code = LittleEndian(at);
+    if ((code & 0xE0E0E0E0u) != 0x40404040u) return Tag::None;
+    switch (code) {
         case TagCode("TEXS"):
             return Tag::TEXS;
         case TagCode("BRUS"):
@@ -325,16 +328,16 @@ void B3DReader::ReadVertices() {
 }
 
 B3DReader::VertexFields B3DReader::Vertex(int i) const {
-    const VertexSet& set = vertices_;
-    const std::size_t at = set.first + std::size_t(i) * set.stride;
-    const std::uint8_t* p = data_ + at;
+    const std::size_t at = vertices_.first + std::size_t(i) * vertices_.stride;
+    if (size_ - at >= vertices_.stride) return VertexAt(data_ + at);
     // A vertex cut short by the end of the file reads zeros for what is missing.
-    std::vector<std::uint8_t> padded;
-    if (size_ - at < set.stride) {
-        padded.assign(set.stride, 0);
-        std::copy(p, data_ + size_, padded.begin());
-        p = padded.data();
-    }
+    std::vector<std::uint8_t> padded(vertices_.stride, 0);
+    std::copy(data_ + at, data_ + size_, padded.begin());
+    return VertexAt(padded.data());
+}
+
+B3DReader::VertexFields B3DReader::VertexAt(const std::uint8_t* p) const {
+    const VertexSet& set = vertices_;
     auto field = [p](std::size_t offset) { return LittleEndianFloat(p + offset); };
     VertexFields v;
     for (int k = 0; k < 3; ++k) v.position[k] = field(4 * std::size_t(k));
@@ -433,16 +436,24 @@ void B3DReader::ReadTriangles() {
     const std::size_t need = s.tris.size() + 3 * (std::min(said, Left()) / 12);
     if (need > s.tris.capacity()) s.tris.reserve(std::max(need, 2 * s.tris.capacity()));
     int low = s.vmin, high = s.vmax;
-    while (MoreEntries()) {
-        const int a = Int(), b = Int(), c = Int();
-        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= vertices_.count) continue;
+    auto take = [&](int a, int b, int c) {
+        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= vertices_.count) return;
         const int newLow = std::min({low, a, b, c}), newHigh = std::max({high, a, b, c});
-        if (newHigh - newLow >= surfaceSpan) continue;
+        if (newHigh - newLow >= surfaceSpan) return;
         low = newLow, high = newHigh;
         // Stored reversed, as AddTriangle stores them.
         s.tris.push_back(static_cast<std::uint16_t>(c));
         s.tris.push_back(static_cast<std::uint16_t>(b));
         s.tris.push_back(static_cast<std::uint16_t>(a));
+    };
+    // Whole entries straight from the buffer; a last one cut short by the end of the file reads zeros.
+    for (; Left() >= 12 && PeekTag() == Tag::None; pos_ += 12) {
+        const std::uint8_t* at = data_ + pos_;
+        take(int(LittleEndian(at)), int(LittleEndian(at + 4)), int(LittleEndian(at + 8)));
+    }
+    while (MoreEntries()) {
+        const int a = Int(), b = Int(), c = Int();
+        take(a, b, c);
     }
     s.vmin = low, s.vmax = high;
     if (auto brush = BrushById(meshBrush_)) mesh_->PaintEntity(brush);
@@ -483,24 +494,28 @@ void B3DReader::ReadAnimation() {
 }
 
 void B3DReader::OfferWeight(int vertex, float weight) {
+    // The slots hold weights above 0 in descending order, then empty slots (bone 0, weight 0): a
+    // weight of 0 or less is never held, and moving empty slots down changes nothing.
+    if (!(weight > 0)) return;
     for (const auto& anim : mesh_->anim_surf_list) {
         if (vertex < anim->vmin || vertex > anim->vmax) continue;
         const auto i = std::size_t(vertex - anim->vmin);
+        if (i >= anim->vert_bone1_no.size()) continue;
         std::array<int*, 4> numbers = {&anim->vert_bone1_no[i], &anim->vert_bone2_no[i],
                                        &anim->vert_bone3_no[i], &anim->vert_bone4_no[i]};
         std::array<float*, 4> weights = {&anim->vert_weight1[i], &anim->vert_weight2[i],
                                          &anim->vert_weight3[i], &anim->vert_weight4[i]};
-        if (i >= anim->vert_bone1_no.size()) continue;
-        for (int slot = 0; slot < 4; ++slot) {
-            if (!(weight > *weights[std::size_t(slot)])) continue;
-            for (int later = 3; later > slot; --later) {
-                *numbers[std::size_t(later)] = *numbers[std::size_t(later - 1)];
-                *weights[std::size_t(later)] = *weights[std::size_t(later - 1)];
-            }
-            *numbers[std::size_t(slot)] = boneCount_;
-            *weights[std::size_t(slot)] = weight;
-            break;
+        std::size_t slot = 0;
+        while (slot < 4 && !(weight > *weights[slot])) ++slot;
+        if (slot == 4) continue;
+        std::size_t empty = slot;
+        while (empty < 3 && *weights[empty] > 0) ++empty;
+        for (std::size_t later = empty; later > slot; --later) {
+            *numbers[later] = *numbers[later - 1];
+            *weights[later] = *weights[later - 1];
         }
+        *numbers[slot] = boneCount_;
+        *weights[slot] = weight;
     }
 }
 

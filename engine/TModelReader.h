@@ -85,6 +85,8 @@ class B3DReader {
     void OfferWeight(int vertex, float weight);
     // Vertex i of the vertex set (0 <= i < count).
     VertexFields Vertex(int i) const;
+    // The vertex whose whole entry lies at p.
+    VertexFields VertexAt(const std::uint8_t* p) const;
     void StartSurface();
     // Gives the current surface the vertices its triangles use, renumbered from 0.
     void FinishSurface();

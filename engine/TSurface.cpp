@@ -20,7 +20,7 @@ T Entry(const std::vector<T>& array, long i) {
 template <class T>
 void Reserve(std::vector<T>& array, int groups, int size) {
     const std::size_t need = static_cast<std::size_t>(groups) * size;
-    if (array.size() < need) array.resize(need, T{});
+    if (array.size() < need) array.resize(need);  // value-initialised: zeros, filled as one block
 }
 
 // Doubles a capacity until it is greater than the count.
