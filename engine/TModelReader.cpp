@@ -304,13 +304,7 @@ void B3DReader::ReadVertices() {
     // Each vertex holds its sets: sizes the rest of the file cannot hold are no sizes.
     if (sets < 0 || setSize < 0 || std::int64_t{sets} * setSize > std::int64_t(Left() / 4))
         return SkipChunk();
-    const bool normals = set.flags & 1, colours = set.flags & 2;
-    set.sets = sets, set.setSize = setSize;
-    set.setsRead = setSize > 0 ? sets : std::min(sets, 2);
-    set.stride = 12 + (normals ? 12 : 0) + (colours ? 16 : 0) + 4 * std::size_t(sets) * std::size_t(setSize);
-    std::copy(normal_, normal_ + 3, set.normal);
-    std::copy(colour_, colour_ + 4, set.colour);
-    std::copy(uvw_, uvw_ + 3, set.uvw);
+    LayOut(set, sets, setSize);
     // The entries run up to the next tag or the end of the file; only the last can be cut short.
     set.first = pos_;
     while (MoreEntries()) {
@@ -321,51 +315,46 @@ void B3DReader::ReadVertices() {
     verticesRead_ += std::size_t(set.count);
     if (set.count == 0) return;
     // What the chunk leaves in the working values: its last vertex's.
-    const VertexFields last = Vertex(set.count - 1);
-    if (normals) std::copy(last.normal, last.normal + 3, normal_);
-    if (colours) std::copy(last.colour, last.colour + 4, colour_);
-    std::copy(last.uvw, last.uvw + 3, uvw_);
+    std::vector<std::uint8_t> padded;
+    const std::uint8_t* last = VertexBytes(set.count - 1, padded);
+    if (set.normalAt >= 0)
+        for (int k = 0; k < 3; ++k) normal_[k] = LittleEndianFloat(last + set.normalAt + 4 * k);
+    if (set.colourAt >= 0)
+        for (int k = 0; k < 4; ++k) colour_[k] = LittleEndianFloat(last + set.colourAt + 4 * k);
+    for (int k = 0; k < set.lastSetTaken; ++k) uvw_[k] = LittleEndianFloat(last + set.lastSetAt + 4 * k);
 }
 
-B3DReader::VertexFields B3DReader::Vertex(int i) const {
+void B3DReader::LayOut(VertexSet& set, int sets, int setSize) const {
+    std::size_t at = 12;
+    if (set.flags & 1) set.normalAt = int(at), at += 12;
+    if (set.flags & 2) set.colourAt = int(at), at += 16;
+    std::copy(normal_, normal_ + 3, set.normal);
+    std::copy(colour_, colour_ + 4, set.colour);
+    // Sets of no components read nothing, however many there are.
+    const int setsRead = setSize > 0 ? sets : std::min(sets, 2);
+    // Component k of set s lies in the vertex when the set is that long, else it is the working value;
+    // a set not read at all gives 0.
+    for (int s = 0; s < 2; ++s)
+        for (int k = 0; k < 2; ++k) {
+            const std::size_t j = std::size_t(2 * s + k);
+            if (s < setsRead && k < setSize)
+                set.uvAt[j] = int(at + 4 * (std::size_t(s) * std::size_t(setSize) + std::size_t(k)));
+            else
+                set.uv[j] = s < setsRead ? uvw_[k] : 0.0f;
+        }
+    if (setsRead > 0 && setSize > 0) {
+        set.lastSetAt = int(at + 4 * std::size_t(setsRead - 1) * std::size_t(setSize));
+        set.lastSetTaken = std::min(setSize, 3);
+    }
+    set.stride = at + 4 * std::size_t(sets) * std::size_t(setSize);
+}
+
+const std::uint8_t* B3DReader::VertexBytes(int i, std::vector<std::uint8_t>& padded) const {
     const std::size_t at = vertices_.first + std::size_t(i) * vertices_.stride;
-    if (size_ - at >= vertices_.stride) return VertexAt(data_ + at);
-    // A vertex cut short by the end of the file reads zeros for what is missing.
-    std::vector<std::uint8_t> padded(vertices_.stride, 0);
+    if (size_ - at >= vertices_.stride) return data_ + at;
+    padded.assign(vertices_.stride, 0);
     std::copy(data_ + at, data_ + size_, padded.begin());
-    return VertexAt(padded.data());
-}
-
-B3DReader::VertexFields B3DReader::VertexAt(const std::uint8_t* p) const {
-    const VertexSet& set = vertices_;
-    auto field = [p](std::size_t offset) { return LittleEndianFloat(p + offset); };
-    VertexFields v;
-    for (int k = 0; k < 3; ++k) v.position[k] = field(4 * std::size_t(k));
-    std::size_t offset = 12;
-    if (set.flags & 1) {
-        for (int k = 0; k < 3; ++k) v.normal[k] = field(offset + 4 * std::size_t(k));
-        offset += 12;
-    } else {
-        std::copy(set.normal, set.normal + 3, v.normal);
-    }
-    if (set.flags & 2) {
-        for (int k = 0; k < 4; ++k) v.colour[k] = field(offset + 4 * std::size_t(k));
-        offset += 16;
-    } else {
-        std::copy(set.colour, set.colour + 4, v.colour);
-    }
-    // Component k of set s; a set too short for it leaves the working value.
-    auto component = [&](int s, int k) {
-        return k < set.setSize ? field(offset + 4 * (std::size_t(s) * std::size_t(set.setSize) + std::size_t(k)))
-                               : set.uvw[k];
-    };
-    float* uv[2] = {v.uv0, v.uv1};
-    for (int s = 0; s < 2; ++s) {
-        uv[s][0] = s < set.setsRead ? component(s, 0) : 0.0f;
-        uv[s][1] = s < set.setsRead ? component(s, 1) : 0.0f;
-    }
-    for (int k = 0; k < 3; ++k) v.uvw[k] = set.setsRead > 0 ? component(set.setsRead - 1, k) : set.uvw[k];
-    return v;
+    return padded.data();
 }
 
 void B3DReader::StartSurface() { surface_ = mesh_->CreateSurface(nullptr); }
@@ -388,21 +377,41 @@ void B3DReader::FinishSurface() {
     s.vert_col.resize(4 * kept);
     s.vert_tex_coords0.resize(2 * kept);
     s.vert_tex_coords1.resize(2 * kept);
-    // Numbers past the vertex set's end (none: the triangles were checked) would keep zeros.
-    const int end = std::min(s.vmax + 1, vertices_.count);
+    // Numbers past the vertex set's end (none: the triangles were checked) would keep zeros. The
+    // layout is copied so that the stores into the arrays cannot alias it.
+    const VertexSet set = vertices_;
+    auto value = [&set](const std::uint8_t* p, int j) {
+        return set.uvAt[j] >= 0 ? LittleEndianFloat(p + set.uvAt[j]) : set.uv[j];
+    };
+    std::vector<std::uint8_t> padded;
+    const int end = std::min(s.vmax + 1, set.count);
+    // Vertices whose whole entry the file holds: all but perhaps the last.
+    const std::size_t whole = (size_ - set.first) / set.stride;
     for (int i = s.vmin; i < end; ++i) {
-        const VertexFields v = Vertex(i);
+        const std::uint8_t* p = std::size_t(i) < whole ? data_ + set.first + std::size_t(i) * set.stride
+                                                       : VertexBytes(i, padded);
         const auto n = std::size_t(i - s.vmin);
         float* coords = &s.vert_coords[3 * n];
-        coords[0] = v.position[0], coords[1] = v.position[1], coords[2] = -v.position[2];
+        coords[0] = LittleEndianFloat(p), coords[1] = LittleEndianFloat(p + 4), coords[2] = -LittleEndianFloat(p + 8);
         float* norm = &s.vert_norm[3 * n];
-        norm[0] = v.normal[0], norm[1] = v.normal[1], norm[2] = -v.normal[2];
+        if (set.normalAt >= 0) {
+            const std::uint8_t* n3 = p + set.normalAt;
+            norm[0] = LittleEndianFloat(n3), norm[1] = LittleEndianFloat(n3 + 4), norm[2] = -LittleEndianFloat(n3 + 8);
+        } else {
+            norm[0] = set.normal[0], norm[1] = set.normal[1], norm[2] = -set.normal[2];
+        }
         // As VertexColor stores what it is given 0..255.
         float* col = &s.vert_col[4 * n];
-        col[0] = v.colour[0] * 255.0f / 255.0f, col[1] = v.colour[1] * 255.0f / 255.0f;
-        col[2] = v.colour[2] * 255.0f / 255.0f, col[3] = v.colour[3];
-        std::copy(v.uv0, v.uv0 + 2, &s.vert_tex_coords0[2 * n]);
-        std::copy(v.uv1, v.uv1 + 2, &s.vert_tex_coords1[2 * n]);
+        const bool own = set.colourAt >= 0;
+        const std::uint8_t* q = own ? p + set.colourAt : p;
+        col[0] = (own ? LittleEndianFloat(q) : set.colour[0]) * 255.0f / 255.0f;
+        col[1] = (own ? LittleEndianFloat(q + 4) : set.colour[1]) * 255.0f / 255.0f;
+        col[2] = (own ? LittleEndianFloat(q + 8) : set.colour[2]) * 255.0f / 255.0f;
+        col[3] = own ? LittleEndianFloat(q + 12) : set.colour[3];
+        float* tex0 = &s.vert_tex_coords0[2 * n];
+        float* tex1 = &s.vert_tex_coords1[2 * n];
+        tex0[0] = value(p, 0), tex0[1] = value(p, 1);
+        tex1[0] = value(p, 2), tex1[1] = value(p, 3);
     }
     s.no_verts = s.vert_array_size = static_cast<int>(kept);
     // The corners were stored as read: renumbered from vmin now, in 16 bits as the span allows.
@@ -430,31 +439,41 @@ void B3DReader::ReadTriangles() {
     }
     trisBrush_ = brushId;
     TSurface& s = *surface_;
-    // Room for the triangles the chunk says it holds, as far as the file holds them; growing by
-    // at least doubling, so that many small chunks of one surface cost no more than one.
+    // Room for the triangles the chunk says it holds, as far as the file holds them (a last one cut
+    // short included); more when the size says too little. Growing by at least doubling, so that many
+    // small chunks of one surface cost no more than one; cut to those kept afterwards.
     const std::size_t said = chunkSize_ >= 4 ? std::size_t(chunkSize_) - 4 : Left();
-    const std::size_t need = s.tris.size() + 3 * (std::min(said, Left()) / 12);
+    std::size_t used = s.tris.size();
+    const std::size_t need = used + 3 * ((std::min(said, Left()) + 11) / 12);
     if (need > s.tris.capacity()) s.tris.reserve(std::max(need, 2 * s.tris.capacity()));
+    s.tris.resize(need);
+    const int count = vertices_.count;
     int low = s.vmin, high = s.vmax;
     auto take = [&](int a, int b, int c) {
-        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= vertices_.count) return;
+        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count) return;
         const int newLow = std::min({low, a, b, c}), newHigh = std::max({high, a, b, c});
         if (newHigh - newLow >= surfaceSpan) return;
         low = newLow, high = newHigh;
         // Stored reversed, as AddTriangle stores them.
-        s.tris.push_back(static_cast<std::uint16_t>(c));
-        s.tris.push_back(static_cast<std::uint16_t>(b));
-        s.tris.push_back(static_cast<std::uint16_t>(a));
+        std::uint16_t* kept = s.tris.data() + used;
+        kept[0] = static_cast<std::uint16_t>(c), kept[1] = static_cast<std::uint16_t>(b);
+        kept[2] = static_cast<std::uint16_t>(a), used += 3;
     };
     // Whole entries straight from the buffer; a last one cut short by the end of the file reads zeros.
+    auto room = [&] {
+        if (s.tris.size() - used < 3) s.tris.resize(std::max(2 * s.tris.size(), used + 3));
+    };
     for (; Left() >= 12 && PeekTag() == Tag::None; pos_ += 12) {
         const std::uint8_t* at = data_ + pos_;
+        room();
         take(int(LittleEndian(at)), int(LittleEndian(at + 4)), int(LittleEndian(at + 8)));
     }
     while (MoreEntries()) {
         const int a = Int(), b = Int(), c = Int();
+        room();
         take(a, b, c);
     }
+    s.tris.resize(used);
     s.vmin = low, s.vmax = high;
     if (auto brush = BrushById(meshBrush_)) mesh_->PaintEntity(brush);
     if (auto brush = BrushById(brushId)) s.PaintSurface(brush);

@@ -37,16 +37,15 @@ class B3DReader {
     struct VertexSet {
         int flags = 0;
         int count = 0;
-        int sets = 0, setSize = 0;
-        int setsRead = 0;         // sets a vertex reads: sets of no components read nothing
-        std::size_t first = 0;    // file position of vertex 0
-        std::size_t stride = 0;   // bytes per vertex
-        float normal[3] = {}, colour[4] = {}, uvw[3] = {};
-    };
-    // One vertex as the file gives it, with the working values filled in, and the working texture
-    // components once it is read.
-    struct VertexFields {
-        float position[3], normal[3], colour[4], uv0[2], uv1[2], uvw[3];
+        std::size_t first = 0;   // file position of vertex 0
+        std::size_t stride = 0;  // bytes per vertex
+        // Where each value lies in a vertex's bytes (-1: the fixed value below): the normal, the
+        // colour, and u and v of texture sets 0 and 1.
+        int normalAt = -1, colourAt = -1;
+        int uvAt[4] = {-1, -1, -1, -1};
+        float normal[3] = {}, colour[4] = {}, uv[4] = {};
+        // Where the components of the last set read lie, and how many of them the working u, v, w take.
+        int lastSetAt = 0, lastSetTaken = 0;
     };
 
     // Reading; past the end every read gives zeros.
@@ -55,7 +54,14 @@ class B3DReader {
     std::string String();
     bool AtEnd() const { return pos_ >= size_; }
     std::size_t Left() const { return size_ - pos_; }
-    Tag PeekTag() const { return TagAt(data_ + pos_, Left()); }
+    // Most entries are no tag and fail on the high bits alone (every tag byte is 0x41..0x5A).
+    Tag PeekTag() const {
+        if (Left() < 4) return Tag::None;
+        const std::uint8_t* at = data_ + pos_;
+        if (((at[0] | at[1] | at[2] | at[3]) & 0xA0) != 0 || ((at[0] & at[1] & at[2] & at[3]) & 0x40) == 0)
+            return Tag::None;
+        return TagAt(at, Left());
+    }
     // True while the next bytes are one more entry of the current chunk.
     bool MoreEntries() const { return !AtEnd() && PeekTag() == Tag::None; }
     // Moves to an absolute position, kept between here and the end.
@@ -83,10 +89,11 @@ class B3DReader {
     void Attach(TEntity* ent, bool mayJoinCallerParent);
     void FinishBone();
     void OfferWeight(int vertex, float weight);
-    // Vertex i of the vertex set (0 <= i < count).
-    VertexFields Vertex(int i) const;
-    // The vertex whose whole entry lies at p.
-    VertexFields VertexAt(const std::uint8_t* p) const;
+    // Where a vertex of a chunk with these sets holds each value, and the fixed values of those it lacks.
+    void LayOut(VertexSet& set, int sets, int setSize) const;
+    // The bytes of vertex i of the vertex set (0 <= i < count); one cut short by the end of the file
+    // comes padded with zeros in `padded`, as the missing fields read 0.
+    const std::uint8_t* VertexBytes(int i, std::vector<std::uint8_t>& padded) const;
     void StartSurface();
     // Gives the current surface the vertices its triangles use, renumbered from 0.
     void FinishSurface();
