@@ -90,8 +90,10 @@ double ReferenceLoad(const std::string& path, Counts& counts, std::string& error
     const aiScene* scene = importer.ReadFile(path, 0);
     const auto t1 = Clock::now();
     benchmark::DoNotOptimize(scene);
-    if (scene) counts = ReferenceCounts(*scene);
-    else error = importer.GetErrorString();
+    if (scene)
+        counts = ReferenceCounts(*scene);
+    else
+        error = importer.GetErrorString();
     return Ms(t1 - t0);
 }
 
@@ -134,8 +136,10 @@ void LoadAgainstReference(benchmark::State& state, const std::string& path, bool
         (!collapse && engineCounts.bones != referenceCounts.bones))
         return state.SkipWithError("the engine and the reference read different triangles or bones");
     const Spread e = SpreadOf(engine), r = SpreadOf(reference), q = SpreadOf(ratio);
-    state.counters["eng_med"] = e.median, state.counters["eng_min"] = e.min, state.counters["eng_max"] = e.max;
-    state.counters["ref_med"] = r.median, state.counters["ref_min"] = r.min, state.counters["ref_max"] = r.max;
+    state.counters["eng_med"] = e.median, state.counters["eng_min"] = e.min,
+    state.counters["eng_max"] = e.max;
+    state.counters["ref_med"] = r.median, state.counters["ref_min"] = r.min,
+    state.counters["ref_max"] = r.max;
     state.counters["ratio"] = e.median / r.median;
     state.counters["ratio_min"] = q.min, state.counters["ratio_max"] = q.max;
     state.counters["tris"] = double(engineCounts.triangles);
@@ -161,7 +165,8 @@ const int registered = [] {
     Register("skinned100k", [] { return SaveGrid("bench_skinned100k.b3d", 100000, 50, 100); });
     Register("static20k", [] { return SaveGrid("bench_static20k.b3d", 20000, 0, 0); });
     Register("static250k", [] { return SaveGrid("bench_static250k.b3d", 250000, 0, 0); });
-    for (const char* model : {"body", "body_hit", "r_arm_resting", "r_arm_punch", "r_arm_hit", "r_arm_block", "ring"})
+    for (const char* model :
+         {"body", "body_hit", "r_arm_resting", "r_arm_punch", "r_arm_hit", "r_arm_block", "ring"})
         Register(model, [model] { return std::string(PUGNARO_APP_DIR "/models/") + model + ".b3d"; });
     return 0;
 }();

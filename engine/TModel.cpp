@@ -41,7 +41,8 @@ std::string FolderOf(const std::string& path) {
 
 std::int32_t LittleEndianInt(const FileBytes& bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4 && at + i < bytes.size; ++i) value |= std::uint32_t{bytes.data[at + i]} << (8 * i);
+    for (std::size_t i = 0; i < 4 && at + i < bytes.size; ++i)
+        value |= std::uint32_t{bytes.data[at + i]} << (8 * i);
     return static_cast<std::int32_t>(value);
 }
 
@@ -53,7 +54,8 @@ TMesh* TModel::LoadAnimB3D(const std::string& file, TEntity* parent) {
     const std::string saved = platform::CurrentDir();
     const std::string folder = FolderOf(file);
     if (!folder.empty()) platform::ChangeDir(folder);
-    const std::string tag(reinterpret_cast<const char*>(bytes.data.get()), std::min<std::size_t>(4, bytes.size));
+    const std::string tag(reinterpret_cast<const char*>(bytes.data.get()),
+                          std::min<std::size_t>(4, bytes.size));
     if (tag != "BB3D") platform::Fatal("Invalid b3d file");
     if (LittleEndianInt(bytes, 8) / 100 > 0) platform::Fatal("Invalid b3d file version");
     TEntity* root = B3DReader(bytes.data.get(), bytes.size, parent).Read();

@@ -326,8 +326,8 @@ void B3DReader::ReadVertices() {
 
 void B3DReader::LayOut(VertexSet& set, int sets, int setSize) const {
     std::size_t at = 12;
-    if (set.flags & 1) set.normalAt = int(at), at += 12;
-    if (set.flags & 2) set.colourAt = int(at), at += 16;
+    if (set.flags & 1) set.normalAt = std::ptrdiff_t(at), at += 12;
+    if (set.flags & 2) set.colourAt = std::ptrdiff_t(at), at += 16;
     std::copy(normal_, normal_ + 3, set.normal);
     std::copy(colour_, colour_ + 4, set.colour);
     // Sets of no components read nothing, however many there are.
@@ -338,12 +338,13 @@ void B3DReader::LayOut(VertexSet& set, int sets, int setSize) const {
         for (int k = 0; k < 2; ++k) {
             const std::size_t j = std::size_t(2 * s + k);
             if (s < setsRead && k < setSize)
-                set.uvAt[j] = int(at + 4 * (std::size_t(s) * std::size_t(setSize) + std::size_t(k)));
+                set.uvAt[j] =
+                    std::ptrdiff_t(at + 4 * (std::size_t(s) * std::size_t(setSize) + std::size_t(k)));
             else
                 set.uv[j] = s < setsRead ? uvw_[k] : 0.0f;
         }
     if (setsRead > 0 && setSize > 0) {
-        set.lastSetAt = int(at + 4 * std::size_t(setsRead - 1) * std::size_t(setSize));
+        set.lastSetAt = std::ptrdiff_t(at + 4 * std::size_t(setsRead - 1) * std::size_t(setSize));
         set.lastSetTaken = std::min(setSize, 3);
     }
     set.stride = at + 4 * std::size_t(sets) * std::size_t(setSize);
@@ -388,15 +389,17 @@ void B3DReader::FinishSurface() {
     // Vertices whose whole entry the file holds: all but perhaps the last.
     const std::size_t whole = (size_ - set.first) / set.stride;
     for (int i = s.vmin; i < end; ++i) {
-        const std::uint8_t* p = std::size_t(i) < whole ? data_ + set.first + std::size_t(i) * set.stride
-                                                       : VertexBytes(i, padded);
+        const std::uint8_t* p =
+            std::size_t(i) < whole ? data_ + set.first + std::size_t(i) * set.stride : VertexBytes(i, padded);
         const auto n = std::size_t(i - s.vmin);
         float* coords = &s.vert_coords[3 * n];
-        coords[0] = LittleEndianFloat(p), coords[1] = LittleEndianFloat(p + 4), coords[2] = -LittleEndianFloat(p + 8);
+        coords[0] = LittleEndianFloat(p), coords[1] = LittleEndianFloat(p + 4),
+        coords[2] = -LittleEndianFloat(p + 8);
         float* norm = &s.vert_norm[3 * n];
         if (set.normalAt >= 0) {
             const std::uint8_t* n3 = p + set.normalAt;
-            norm[0] = LittleEndianFloat(n3), norm[1] = LittleEndianFloat(n3 + 4), norm[2] = -LittleEndianFloat(n3 + 8);
+            norm[0] = LittleEndianFloat(n3), norm[1] = LittleEndianFloat(n3 + 4),
+            norm[2] = -LittleEndianFloat(n3 + 8);
         } else {
             norm[0] = set.normal[0], norm[1] = set.normal[1], norm[2] = -set.normal[2];
         }

@@ -41,11 +41,12 @@ class B3DReader {
         std::size_t stride = 0;  // bytes per vertex
         // Where each value lies in a vertex's bytes (-1: the fixed value below): the normal, the
         // colour, and u and v of texture sets 0 and 1.
-        int normalAt = -1, colourAt = -1;
-        int uvAt[4] = {-1, -1, -1, -1};
+        std::ptrdiff_t normalAt = -1, colourAt = -1;
+        std::ptrdiff_t uvAt[4] = {-1, -1, -1, -1};
         float normal[3] = {}, colour[4] = {}, uv[4] = {};
         // Where the components of the last set read lie, and how many of them the working u, v, w take.
-        int lastSetAt = 0, lastSetTaken = 0;
+        std::ptrdiff_t lastSetAt = 0;
+        int lastSetTaken = 0;
     };
 
     // Reading; past the end every read gives zeros.

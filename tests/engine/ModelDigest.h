@@ -64,10 +64,12 @@ class Digest {
     }
     void Surface(const TSurface& s) {
         Array(s.tris);
-        for (const auto* a : {&s.vert_coords, &s.vert_tex_coords0, &s.vert_tex_coords1, &s.vert_norm,
-                              &s.vert_col, &s.vert_weight1, &s.vert_weight2, &s.vert_weight3, &s.vert_weight4})
+        for (const auto* a :
+             {&s.vert_coords, &s.vert_tex_coords0, &s.vert_tex_coords1, &s.vert_norm, &s.vert_col,
+              &s.vert_weight1, &s.vert_weight2, &s.vert_weight3, &s.vert_weight4})
             Array(*a);
-        for (const auto* a : {&s.vert_bone1_no, &s.vert_bone2_no, &s.vert_bone3_no, &s.vert_bone4_no}) Array(*a);
+        for (const auto* a : {&s.vert_bone1_no, &s.vert_bone2_no, &s.vert_bone3_no, &s.vert_bone4_no})
+            Array(*a);
         for (int v : {s.no_verts, s.no_tris, s.reset_vbo, s.alpha_enable, s.vbo_enabled, s.vert_array_size,
                       s.tri_array_size, s.vmin, s.vmax})
             Value(v);
@@ -99,8 +101,8 @@ inline std::uint64_t OfWorld() {
         d.Value(numberOf(e->parent));
         d.Value(std::uint64_t(e->child_list.size()));
         for (const TEntity* c : e->child_list) d.Value(numberOf(c));
-        for (float v : {e->px, e->py, e->pz, e->sx, e->sy, e->sz, e->rx, e->ry, e->rz, e->qw, e->qx, e->qy, e->qz,
-                        e->cull_radius, e->anim_time, e->anim_speed})
+        for (float v : {e->px, e->py, e->pz, e->sx, e->sy, e->sz, e->rx, e->ry, e->rz, e->qw, e->qx, e->qy,
+                        e->qz, e->cull_radius, e->anim_time, e->anim_speed})
             d.Value(v);
         for (int v : {e->hide, e->order, e->anim, e->anim_render, e->anim_mode, e->anim_seq, e->anim_trans,
                       e->anim_dir, e->no_seqs, e->anim_update})
@@ -121,8 +123,9 @@ inline std::uint64_t OfWorld() {
             for (const TBone* b : mesh->bones) d.Value(numberOf(b));
         }
         if (const auto* bone = dynamic_cast<const TBone*>(e)) {
-            for (float v : {bone->n_px, bone->n_py, bone->n_pz, bone->n_sx, bone->n_sy, bone->n_sz, bone->n_rx,
-                            bone->n_ry, bone->n_rz, bone->n_qw, bone->n_qx, bone->n_qy, bone->n_qz})
+            for (float v :
+                 {bone->n_px, bone->n_py, bone->n_pz, bone->n_sx, bone->n_sy, bone->n_sz, bone->n_rx,
+                  bone->n_ry, bone->n_rz, bone->n_qw, bone->n_qx, bone->n_qy, bone->n_qz})
                 d.Value(v);
             d.Keys(bone->keys);
             d.Value(int(bone->inv_mat.has_value()));

@@ -32,7 +32,11 @@ std::vector<std::uint8_t> MixedModel() {
                 std::vector<Vertex> verts;
                 for (int i = 0; i < 40; ++i) {
                     const float f = float(i);
-                    verts.push_back({f, f * 0.5f, -f, {0, 1, 0}, {f / 40, 0.5f, 1 - f / 40, 0.75f},
+                    verts.push_back({f,
+                                     f * 0.5f,
+                                     -f,
+                                     {0, 1, 0},
+                                     {f / 40, 0.5f, 1 - f / 40, 0.75f},
                                      {f, -f, 0.5f, 9, f / 2, f / 3, 7, 8}});
                 }
                 Vrts(w, 3, 2, 4, verts);
@@ -98,19 +102,17 @@ TEST_P(ModelReaderDigest, LoadsGiveTheSameEntitiesBitForBit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ModelReaderDigest,
-    ::testing::Values(
-        DigestCase{"Skinned100k", [] { return b3d::GridModel(100000, 50, 100); },
-                   0xadf68fe646dc7f26, 0xb639a1c05842d6db},
-        DigestCase{"Static20k", [] { return b3d::GridModel(20000, 0, 0); },
-                   0x2e56bae9cc341bf5, 0x0504bb9e7e2d3ef2},
-        DigestCase{"Static250k", [] { return b3d::GridModel(250000, 0, 0); },
-                   0xafedc297fea4cf2a, 0x8be0687dfda842fe},
-        DigestCase{"SkinnedCut", [] { return Cut(b3d::GridModel(3000, 7, 20), 0.8); },
-                   0x5db66f5a8caa5f0e, 0x9d5cdb402d074420},
-        DigestCase{"Mixed", MixedModel,
-                   0x4a51354c4c09683e, 0x27009713a6ebd00c},
-        DigestCase{"MixedCut", [] { return Cut(MixedModel(), 0.6); },
-                   0x1448b933e5578fbf, 0xcd249317b91b46cd}),
+    ::testing::Values(DigestCase{"Skinned100k", [] { return b3d::GridModel(100000, 50, 100); },
+                                 0xadf68fe646dc7f26, 0xb639a1c05842d6db},
+                      DigestCase{"Static20k", [] { return b3d::GridModel(20000, 0, 0); }, 0x2e56bae9cc341bf5,
+                                 0x0504bb9e7e2d3ef2},
+                      DigestCase{"Static250k", [] { return b3d::GridModel(250000, 0, 0); },
+                                 0xafedc297fea4cf2a, 0x8be0687dfda842fe},
+                      DigestCase{"SkinnedCut", [] { return Cut(b3d::GridModel(3000, 7, 20), 0.8); },
+                                 0x5db66f5a8caa5f0e, 0x9d5cdb402d074420},
+                      DigestCase{"Mixed", MixedModel, 0x4a51354c4c09683e, 0x27009713a6ebd00c},
+                      DigestCase{"MixedCut", [] { return Cut(MixedModel(), 0.6); }, 0x1448b933e5578fbf,
+                                 0xcd249317b91b46cd}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
