@@ -122,8 +122,15 @@ TEST(Surface, GrowingByManyAtOnceMatchesAddingOneByOne) {
     struct Case {
         int before, capacityBefore, grow;
     };
-    for (const Case& c : std::vector<Case>{{0, 1, 1}, {0, 1, 2}, {0, 1, 7}, {0, 1, 8}, {3, 4, 1}, {3, 4, 5},
-                                           {5, 8, 300}, {0, 0, 3}, {2, 0, 0}}) {
+    for (const Case& c : std::vector<Case>{{0, 1, 1},
+                                           {0, 1, 2},
+                                           {0, 1, 7},
+                                           {0, 1, 8},
+                                           {3, 4, 1},
+                                           {3, 4, 5},
+                                           {5, 8, 300},
+                                           {0, 0, 3},
+                                           {2, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.before << " then " << c.grow);
         TSurface one, many;
         for (TSurface* s : {&one, &many}) {
