@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineModule.h"
@@ -136,14 +137,18 @@ void LoadAgainstReference(benchmark::State& state, const std::string& path, bool
         (!collapse && engineCounts.bones != referenceCounts.bones))
         return state.SkipWithError("the engine and the reference read different triangles or bones");
     const Spread e = SpreadOf(engine), r = SpreadOf(reference), q = SpreadOf(ratio);
-    state.counters["eng_med"] = e.median, state.counters["eng_min"] = e.min,
-    state.counters["eng_max"] = e.max;
-    state.counters["ref_med"] = r.median, state.counters["ref_min"] = r.min,
-    state.counters["ref_max"] = r.max;
-    state.counters["ratio"] = e.median / r.median;
-    state.counters["ratio_min"] = q.min, state.counters["ratio_max"] = q.max;
-    state.counters["tris"] = double(engineCounts.triangles);
-    state.counters["bones"] = double(referenceCounts.bones);
+    const std::pair<const char*, double> counters[] = {{"eng_med", e.median},
+                                                       {"eng_min", e.min},
+                                                       {"eng_max", e.max},
+                                                       {"ref_med", r.median},
+                                                       {"ref_min", r.min},
+                                                       {"ref_max", r.max},
+                                                       {"ratio", e.median / r.median},
+                                                       {"ratio_min", q.min},
+                                                       {"ratio_max", q.max},
+                                                       {"tris", double(engineCounts.triangles)},
+                                                       {"bones", double(referenceCounts.bones)}};
+    for (const auto& [name, value] : counters) state.counters[name] = value;
 }
 
 // Both functions on one file, made when first measured.
