@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,18 @@ class B3DReader {
         std::ptrdiff_t lastSetAt = 0;
         int lastSetTaken = 0;
     };
+
+    // The four bytes at `at` as a little-endian number.
+    static std::uint32_t LittleEndian(const std::uint8_t* at) {
+        return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
+               std::uint32_t{at[3]} << 24;
+    }
+    static float LittleEndianFloat(const std::uint8_t* at) {
+        const std::uint32_t bits = LittleEndian(at);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
 
     // Reading; past the end every read gives zeros.
     std::int32_t Int();
