@@ -1,137 +1,179 @@
-// Loading B3D models: the engine's reader against the reference importer on the same files, the two
-// alternating within every iteration so that both see the same machine state.
+// Loading B3D models: the engine's LoadAnimMesh and LoadMesh against the reference importer on the
+// same files. Both sides are measured alike: the file in the page cache, the same warm-ups, then ten
+// rounds that alternate the two (each round starting with the other side than the last), each load
+// timed alone and its teardown left out. Medians with min and max per side, and the ratio of the
+// medians with the min and max of the per-round ratios. Both must read the same triangles and bones.
 #include <benchmark/benchmark.h>
 
 #include <assimp/scene.h>
 #include <assimp/Importer.hpp>
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/EngineModule.h"
+#include "engine/TBone.h"
 #include "engine/TGlobal.h"
 #include "engine/TMesh.h"
-#include "engine/TModel.h"
 #include "tools/b3d/B3DWriter.h"
+#include "tools/b3d/GridModel.h"
 
 namespace {
 
-// A grid mesh of `vertices` vertices in one node; with bones, a chain of them below it, each weighting
-// a band of the grid and keyed at every one of `frames` frames.
-std::string WriteModel(const std::string& name, int vertices, int bones, int frames) {
-    b3d::B3DWriter w;
-    w.BeginChunk("BB3D");
-    w.WriteInt(1);
-    w.BeginChunk("BRUS");
-    w.WriteInt(0);
-    for (const char* brush : {"skin", "cloth"}) {
-        w.WriteString(brush);
-        for (float v : {1.0f, 1.0f, 1.0f, 1.0f, 0.0f}) w.WriteFloat(v);
-        w.WriteInt(1), w.WriteInt(0);
-    }
-    w.EndChunk();
-    w.BeginChunk("NODE");
-    w.WriteString("body");
-    for (float v : {0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f, 0.f, 0.f, 0.f}) w.WriteFloat(v);
-    w.BeginChunk("MESH");
-    w.WriteInt(0);
-    w.BeginChunk("VRTS");
-    w.WriteInt(1), w.WriteInt(1), w.WriteInt(2);
-    const int side = static_cast<int>(std::sqrt(double(vertices)));
-    for (int i = 0; i < vertices; ++i) {
-        const float x = float(i % side), y = float(i / side);
-        for (float v : {x, y, 0.f, 0.f, 0.f, -1.f, x / side, y / side}) w.WriteFloat(v);
-    }
-    w.EndChunk();
-    // Triangles in surfaces of at most 65,536 vertices each; alternate brushes part the surfaces.
-    const int rows = vertices / side, rowsPerSurface = 65536 / side - 1;
-    for (int row0 = 0, n = 0; row0 + 1 < rows; row0 += rowsPerSurface, ++n) {
-        w.BeginChunk("TRIS");
-        w.WriteInt(n % 2);
-        for (int y = row0; y < std::min(row0 + rowsPerSurface, rows - 1); ++y)
-            for (int x = 0; x + 1 < side; ++x) {
-                const int a = y * side + x, b = a + 1, c = a + side, d = c + 1;
-                for (int v : {a, c, b, b, c, d}) w.WriteInt(v);
-            }
-        w.EndChunk();
-    }
-    w.EndChunk();
-    if (bones > 0) {
-        w.BeginChunk("ANIM");
-        w.WriteInt(0), w.WriteInt(frames), w.WriteFloat(30);
-        w.EndChunk();
-    }
-    std::function<void(int)> bone = [&](int n) {
-        if (n >= bones) return;
-        w.BeginChunk("NODE");
-        w.WriteString("bone" + std::to_string(n));
-        for (float v : {n == 0 ? 0.f : 1.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f, 0.f, 0.f, 0.f}) w.WriteFloat(v);
-        w.BeginChunk("BONE");
-        const int band = vertices / bones;
-        for (int v = n * band; v < (n + 1) * band; ++v) w.WriteInt(v), w.WriteFloat(1);
-        w.EndChunk();
-        w.BeginChunk("KEYS");
-        w.WriteInt(1 | 4);
-        for (int f = 1; f <= frames; ++f) {
-            const float a = 0.01f * f;
-            w.WriteInt(f);
-            for (float v : {n == 0 ? 0.f : 1.f, 0.f, 0.f, std::cos(a), 0.f, 0.f, std::sin(a)})
-                w.WriteFloat(v);
-        }
-        w.EndChunk();
-        bone(n + 1);
-        w.EndChunk();
-    };
-    bone(0);
-    w.EndChunk();
-    w.EndChunk();
+constexpr int warmUps = 3;
+constexpr int rounds = 10;
+
+std::string SaveGrid(const std::string& name, int vertices, int bones, int frames) {
     const auto path = (std::filesystem::temp_directory_path() / name).string();
+    b3d::B3DWriter w;
+    const auto bytes = b3d::GridModel(vertices, bones, frames);
+    w.WriteBytes(bytes.data(), bytes.size());
     w.Save(path);
     return path;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+struct Counts {
+    long triangles = 0, bones = 0;
+    bool operator==(const Counts&) const = default;
+};
 
-// Per iteration: one load by the engine, one by the reference, timed apart.
-void LoadAgainstReference(benchmark::State& state, const std::string& path) {
-    InitEngineModule();
-    double engine = 0, reference = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        TMesh* mesh = TModel::LoadAnimB3D(path, nullptr);
-        auto t1 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(mesh);
-        state.PauseTiming();
-        TGlobal::ClearWorld(1, 0, 1);
-        state.ResumeTiming();
-        Assimp::Importer importer;
-        auto t2 = std::chrono::steady_clock::now();
-        const aiScene* scene = importer.ReadFile(path, 0);
-        auto t3 = std::chrono::steady_clock::now();
-        if (!scene) state.SkipWithError(importer.GetErrorString());
-        benchmark::DoNotOptimize(scene);
-        engine += Seconds(t1 - t0);
-        reference += Seconds(t3 - t2);
+// Triangles of every mesh and bones in the loaded tree.
+Counts EngineCounts(const TEntity* ent) {
+    Counts c;
+    if (const auto* mesh = dynamic_cast<const TMesh*>(ent)) c.triangles += mesh->CountTriangles();
+    if (dynamic_cast<const TBone*>(ent)) ++c.bones;
+    for (const TEntity* child : ent->child_list) {
+        const Counts below = EngineCounts(child);
+        c.triangles += below.triangles, c.bones += below.bones;
     }
-    state.counters["engine_ms"] = benchmark::Counter(1000 * engine / double(state.iterations()));
-    state.counters["reference_ms"] = benchmark::Counter(1000 * reference / double(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(engine / reference);
+    return c;
 }
 
-void SkinnedModel(benchmark::State& state) {
-    static const std::string path = WriteModel("bench_skinned.b3d", 100000, 50, 100);
-    LoadAgainstReference(state, path);
+// Triangles of every mesh and the distinct bones that weight them.
+Counts ReferenceCounts(const aiScene& scene) {
+    Counts c;
+    std::set<std::string> bones;
+    for (unsigned m = 0; m < scene.mNumMeshes; ++m) {
+        c.triangles += scene.mMeshes[m]->mNumFaces;
+        for (unsigned b = 0; b < scene.mMeshes[m]->mNumBones; ++b)
+            bones.insert(scene.mMeshes[m]->mBones[b]->mName.C_Str());
+    }
+    c.bones = long(bones.size());
+    return c;
 }
 
-void StaticModel(benchmark::State& state) {
-    static const std::string path = WriteModel("bench_static.b3d", 20000, 0, 0);
-    LoadAgainstReference(state, path);
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// One load by the engine: its time, and the counts of what it made (the world is cleared after).
+double EngineLoad(const std::string& path, bool collapse, Counts& counts) {
+    const auto t0 = Clock::now();
+    TMesh* mesh = collapse ? TMesh::LoadMesh(path, nullptr) : TMesh::LoadAnimMesh(path, nullptr);
+    const auto t1 = Clock::now();
+    benchmark::DoNotOptimize(mesh);
+    counts = mesh ? EngineCounts(mesh) : Counts{};
+    TGlobal::ClearWorld(1, 0, 1);
+    return Ms(t1 - t0);
 }
 
-BENCHMARK(SkinnedModel)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(StaticModel)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+// One import by the reference; the importer (and with it the scene) is freed after the clock stops.
+double ReferenceLoad(const std::string& path, Counts& counts, std::string& error) {
+    Assimp::Importer importer;
+    const auto t0 = Clock::now();
+    const aiScene* scene = importer.ReadFile(path, 0);
+    const auto t1 = Clock::now();
+    benchmark::DoNotOptimize(scene);
+    if (scene)
+        counts = ReferenceCounts(*scene);
+    else
+        error = importer.GetErrorString();
+    return Ms(t1 - t0);
+}
+
+struct Spread {
+    double median, min, max;
+};
+
+Spread SpreadOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.front(), v.back()};
+}
+
+void LoadAgainstReference(benchmark::State& state, const std::string& path, bool collapse) {
+    InitEngineModule();
+    std::vector<double> engine, reference, ratio;
+    Counts engineCounts, referenceCounts;
+    std::string error;
+    for (auto _ : state) {
+        for (int i = 0; i < warmUps; ++i) {
+            EngineLoad(path, collapse, engineCounts);
+            ReferenceLoad(path, referenceCounts, error);
+        }
+        for (int round = 0; round < rounds; ++round) {
+            double e = 0, r = 0;
+            if (round % 2 == 0) {
+                e = EngineLoad(path, collapse, engineCounts);
+                r = ReferenceLoad(path, referenceCounts, error);
+            } else {
+                r = ReferenceLoad(path, referenceCounts, error);
+                e = EngineLoad(path, collapse, engineCounts);
+            }
+            engine.push_back(e), reference.push_back(r), ratio.push_back(e / r);
+        }
+        state.SetIterationTime(SpreadOf(engine).median / 1000);
+    }
+    if (!error.empty()) return state.SkipWithError(error.c_str());
+    // A collapsed mesh keeps every triangle but no bones.
+    if (engineCounts.triangles != referenceCounts.triangles ||
+        (!collapse && engineCounts.bones != referenceCounts.bones))
+        return state.SkipWithError("the engine and the reference read different triangles or bones");
+    const Spread e = SpreadOf(engine), r = SpreadOf(reference), q = SpreadOf(ratio);
+    const std::pair<const char*, double> counters[] = {{"eng_med", e.median},
+                                                       {"eng_min", e.min},
+                                                       {"eng_max", e.max},
+                                                       {"ref_med", r.median},
+                                                       {"ref_min", r.min},
+                                                       {"ref_max", r.max},
+                                                       {"ratio", e.median / r.median},
+                                                       {"ratio_min", q.min},
+                                                       {"ratio_max", q.max},
+                                                       {"tris", double(engineCounts.triangles)},
+                                                       {"bones", double(referenceCounts.bones)}};
+    for (const auto& [name, value] : counters) state.counters[name] = value;
+}
+
+// Both functions on one file, made when first measured.
+void Register(const std::string& name, const std::function<std::string()>& make) {
+    auto file = std::make_shared<std::string>();
+    for (bool collapse : {false, true}) {
+        benchmark::RegisterBenchmark(((collapse ? "LoadMesh/" : "LoadAnimMesh/") + name).c_str(),
+                                     [make, file, collapse](benchmark::State& state) {
+                                         if (file->empty()) *file = make();
+                                         LoadAgainstReference(state, *file, collapse);
+                                     })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+const int registered = [] {
+    Register("skinned100k", [] { return SaveGrid("bench_skinned100k.b3d", 100000, 50, 100); });
+    Register("static20k", [] { return SaveGrid("bench_static20k.b3d", 20000, 0, 0); });
+    Register("static250k", [] { return SaveGrid("bench_static250k.b3d", 250000, 0, 0); });
+    for (const char* model :
+         {"body", "body_hit", "r_arm_resting", "r_arm_punch", "r_arm_hit", "r_arm_block", "ring"})
+        Register(model, [model] { return std::string(PUGNARO_APP_DIR "/models/") + model + ".b3d"; });
+    return 0;
+}();
 
 }  // namespace

@@ -21,10 +21,16 @@ void EachTriple(std::vector<float>& array, int count, F&& f) {
 
 // Multiplies the first `count` triples of the array by the matrix, with w = 1 (points) or 0 (directions).
 void Bake(std::vector<float>& array, int count, const TMatrix& matrix, float w) {
-    const auto& g = matrix.grid;
+    // Row by row, spelled out, from a copy of the matrix that the stores into the array cannot alias.
+    const auto& m = matrix.grid;
+    const float a0 = m[0][0], b0 = m[1][0], c0 = m[2][0], d0 = m[3][0] * w;
+    const float a1 = m[0][1], b1 = m[1][1], c1 = m[2][1], d1 = m[3][1] * w;
+    const float a2 = m[0][2], b2 = m[1][2], c2 = m[2][2], d2 = m[3][2] * w;
     EachTriple(array, count, [&](float* p) {
         const float x = p[0], y = p[1], z = p[2];
-        for (int r = 0; r < 3; ++r) p[r] = g[0][r] * x + g[1][r] * y + g[2][r] * z + g[3][r] * w;
+        p[0] = a0 * x + b0 * y + c0 * z + d0;
+        p[1] = a1 * x + b1 * y + c1 * z + d1;
+        p[2] = a2 * x + b2 * y + c2 * z + d2;
     });
 }
 

@@ -1,4 +1,6 @@
 // TMesh: appending one mesh's surfaces to another, and copying a mesh into a new one.
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/TBrush.h"
@@ -17,21 +19,43 @@ struct SourceSurface {
     int verts, tris;
 };
 
+// Copies `count` groups of `group` entries from the start of `from` to group `at` of `to`; entries
+// `from` does not hold read 0, as the surface getters read them.
+template <class T>
+void CopyGroups(const std::vector<T>& from, std::vector<T>& to, std::size_t at, std::size_t count,
+                std::size_t group) {
+    const std::size_t n = count * group, held = std::min(from.size(), n);
+    const auto into = to.begin() + long(at * group);
+    std::copy(from.begin(), from.begin() + long(held), into);
+    std::fill(into + long(held), into + long(n), T{});
+}
+
 // Appends the first `verts` vertices and `tris` triangles of the source to the destination, the corners
-// moved by `offset`. Source and destination may be one surface: only what stood before is read.
+// moved by `offset`: the values the per-vertex getters and setters would carry (colours through the
+// 0..255 scale), written into arrays grown once. Source and destination may be one surface: only what
+// stood before is read, and it lies before everything written.
 void AppendSurface(const SourceSurface& from, TSurface& destination, int offset) {
     const TSurface& source = *from.surface;
-    for (int v = 0; v < from.verts; ++v) {
-        const int n = destination.AddVertex(source.VertexX(v), source.VertexY(v), source.VertexZ(v), 0, 0, 0);
-        destination.VertexColor(n, source.VertexRed(v), source.VertexGreen(v), source.VertexBlue(v),
-                                source.VertexAlpha(v));
-        destination.VertexNormal(n, source.VertexNX(v), source.VertexNY(v), source.VertexNZ(v));
-        destination.VertexTexCoords(n, source.VertexU(v, 0), source.VertexV(v, 0), 0, 0);
-        destination.VertexTexCoords(n, source.VertexU(v, 1), source.VertexV(v, 1), 0, 1);
+    if (from.verts > 0) {
+        const auto first = std::size_t(destination.GrowVertices(from.verts));
+        const auto n = std::size_t(from.verts);
+        CopyGroups(source.vert_coords, destination.vert_coords, first, n, 3);
+        CopyGroups(source.vert_norm, destination.vert_norm, first, n, 3);
+        CopyGroups(source.vert_tex_coords0, destination.vert_tex_coords0, first, n, 2);
+        CopyGroups(source.vert_tex_coords1, destination.vert_tex_coords1, first, n, 2);
+        CopyGroups(source.vert_col, destination.vert_col, first, n, 4);
+        for (std::size_t v = first; v < first + n; ++v)
+            for (std::size_t k = 0; k < 3; ++k) {
+                float& c = destination.vert_col[4 * v + k];
+                c = c * 255.0f / 255.0f;
+            }
     }
-    for (int t = 0; t < from.tris; ++t) {
-        destination.AddTriangle(source.TriangleVertex(t, 0) + offset, source.TriangleVertex(t, 1) + offset,
-                                source.TriangleVertex(t, 2) + offset);
+    if (from.tris > 0) {
+        const auto first = std::size_t(destination.GrowTriangles(from.tris));
+        const std::size_t corners = 3 * std::size_t(from.tris);
+        CopyGroups(source.tris, destination.tris, first, std::size_t(from.tris), 3);
+        for (std::size_t i = 3 * first; i < 3 * first + corners; ++i)
+            destination.tris[i] = static_cast<std::uint16_t>(destination.tris[i] + offset);
     }
     destination.reset_vbo = TSurface::dirtyAll;
 }

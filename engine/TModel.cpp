@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/TMesh.h"
@@ -15,12 +16,20 @@
 
 namespace {
 
+// The bytes of a whole file, read once into one buffer that the reader parses in place.
+struct FileBytes {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t size = 0;
+};
+
 // The whole file, or false when it cannot be opened for reading.
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+bool ReadWholeFile(const std::string& path, FileBytes& bytes) {
     auto stream = platform::OpenFile(path, platform::FileMode::Read);
     if (!stream) return false;
-    bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(stream->Size(), 0)));
-    bytes.resize(stream->Read(bytes.data(), bytes.size()));
+    const auto size = static_cast<std::size_t>(std::max<std::int64_t>(stream->Size(), 0));
+    // Not zero-filled first: the read writes every byte it counts.
+    bytes.data = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    bytes.size = stream->Read(bytes.data.get(), size);
     return true;
 }
 
@@ -30,25 +39,26 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::int32_t LittleEndianInt(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+std::int32_t LittleEndianInt(const FileBytes& bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4 && at + i < bytes.size(); ++i)
-        value |= std::uint32_t{bytes[at + i]} << (8 * i);
+    for (std::size_t i = 0; i < 4 && at + i < bytes.size; ++i)
+        value |= std::uint32_t{bytes.data[at + i]} << (8 * i);
     return static_cast<std::int32_t>(value);
 }
 
 }  // namespace
 
 TMesh* TModel::LoadAnimB3D(const std::string& file, TEntity* parent) {
-    std::vector<std::uint8_t> bytes;
+    FileBytes bytes;
     if (!ReadWholeFile(file, bytes)) platform::Fatal("File not found");
     const std::string saved = platform::CurrentDir();
     const std::string folder = FolderOf(file);
     if (!folder.empty()) platform::ChangeDir(folder);
-    const std::string tag(bytes.begin(), bytes.begin() + long(std::min<std::size_t>(4, bytes.size())));
+    const std::string tag(reinterpret_cast<const char*>(bytes.data.get()),
+                          std::min<std::size_t>(4, bytes.size));
     if (tag != "BB3D") platform::Fatal("Invalid b3d file");
     if (LittleEndianInt(bytes, 8) / 100 > 0) platform::Fatal("Invalid b3d file version");
-    TEntity* root = B3DReader(bytes, parent).Read();
+    TEntity* root = B3DReader(bytes.data.get(), bytes.size, parent).Read();
     platform::ChangeDir(saved);
     return dynamic_cast<TMesh*>(root);
 }

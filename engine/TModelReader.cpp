@@ -1,4 +1,5 @@
-// The B3D chunk reader: the main loop over tags, the node tree and one handler per chunk.
+// The B3D chunk reader: the main loop over tags, the node tree and one handler per chunk; the vertex
+// and triangle chunks, which build the surfaces, are in TModelReaderSurfaces.cpp.
 #include "engine/TModelReader.h"
 
 #include <algorithm>
@@ -17,34 +18,46 @@
 namespace {
 
 constexpr float degreesPerRadian = 57.29577951308232f;
-// A surface addresses at most this many vertices: its triangle corners are 16-bit.
-constexpr int surfaceSpan = 65536;
 // Texture-coordinate flag bit of a "TEXS" entry: the texture uses UV set 1.
 constexpr int secondUvSet = 65536;
 // Frames an animation may have: the key arrays of every bone hold one entry per frame.
 constexpr int maxFrames = 1 << 16;
 
-constexpr std::pair<const char*, B3DReader::Tag> tagNames[] = {
-    {"TEXS", B3DReader::Tag::TEXS}, {"BRUS", B3DReader::Tag::BRUS}, {"NODE", B3DReader::Tag::NODE},
-    {"ANIM", B3DReader::Tag::ANIM}, {"MESH", B3DReader::Tag::MESH}, {"VRTS", B3DReader::Tag::VRTS},
-    {"TRIS", B3DReader::Tag::TRIS}, {"BONE", B3DReader::Tag::BONE}, {"KEYS", B3DReader::Tag::KEYS},
-};
-
-template <class T>
-void Append(std::vector<T>& to, const std::vector<T>& from, std::size_t first, std::size_t count) {
-    const std::size_t end = std::min(from.size(), first + count);
-    if (first < end) to.insert(to.end(), from.begin() + long(first), from.begin() + long(end));
-    // Positions past the source's end read as 0.
-    to.resize(to.size() + (first + count - std::max(first, end)), T{});
+constexpr std::uint32_t TagCode(const char (&name)[5]) {
+    return std::uint32_t(std::uint8_t(name[0])) | std::uint32_t(std::uint8_t(name[1])) << 8 |
+           std::uint32_t(std::uint8_t(name[2])) << 16 | std::uint32_t(std::uint8_t(name[3])) << 24;
 }
 
 }  // namespace
 
 B3DReader::Tag B3DReader::TagAt(const std::uint8_t* at, std::size_t left) {
     if (left < 4) return Tag::None;
-    for (const auto& [name, tag] : tagNames)
-        if (std::memcmp(at, name, 4) == 0) return tag;
-    return Tag::None;
+    // Peeked at every entry of every chunk: one load, and a switch only for four capital letters'
+    // worth of high bits (0x41..0x5A all begin 010).
+    const std::uint32_t code = LittleEndian(at);
+    if ((code & 0xE0E0E0E0u) != 0x40404040u) return Tag::None;
+    switch (code) {
+        case TagCode("TEXS"):
+            return Tag::TEXS;
+        case TagCode("BRUS"):
+            return Tag::BRUS;
+        case TagCode("NODE"):
+            return Tag::NODE;
+        case TagCode("ANIM"):
+            return Tag::ANIM;
+        case TagCode("MESH"):
+            return Tag::MESH;
+        case TagCode("VRTS"):
+            return Tag::VRTS;
+        case TagCode("TRIS"):
+            return Tag::TRIS;
+        case TagCode("BONE"):
+            return Tag::BONE;
+        case TagCode("KEYS"):
+            return Tag::KEYS;
+        default:
+            return Tag::None;
+    }
 }
 
 int TModel::NewTag(const std::string& tag) {
@@ -54,12 +67,16 @@ int TModel::NewTag(const std::string& tag) {
                : 0;
 }
 
-B3DReader::B3DReader(const std::vector<std::uint8_t>& bytes, TEntity* parent)
-    : data_(bytes.data()), size_(bytes.size()), callerParent_(parent) {
+B3DReader::B3DReader(const std::uint8_t* data, std::size_t size, TEntity* parent)
+    : data_(data), size_(size), callerParent_(parent) {
     pos_ = std::min<std::size_t>(12, size_);
 }
 
 std::int32_t B3DReader::Int() {
+    if (Left() >= 4) {
+        pos_ += 4;
+        return static_cast<std::int32_t>(LittleEndian(data_ + pos_ - 4));
+    }
     std::uint32_t value = 0;
     for (int i = 0; i < 4 && pos_ < size_; ++i) value |= std::uint32_t{data_[pos_++]} << (8 * i);
     return static_cast<std::int32_t>(value);
@@ -266,115 +283,8 @@ void B3DReader::ReadMesh() {
     mesh_ = PlaceMesh();
 }
 
-void B3DReader::ReadVertices() {
-    Scratch fresh;
-    scratch_ = std::move(fresh);
-    scratch_.flags = Int();
-    const std::int32_t sets = Int(), setSize = Int();
-    // Each vertex holds its sets: sizes the rest of the file cannot hold are no sizes.
-    if (sets < 0 || setSize < 0 || std::int64_t{sets} * setSize > std::int64_t(Left() / 4))
-        return SkipChunk();
-    const bool normals = scratch_.flags & 1, colours = scratch_.flags & 2;
-    // Room for as many vertices as the rest of the file can hold.
-    const std::size_t perVertex =
-        12 + (normals ? 12 : 0) + (colours ? 16 : 0) + 4 * std::size_t(sets) * std::size_t(setSize);
-    const std::size_t room = Left() / perVertex;
-    for (auto* array : {&scratch_.coords, &scratch_.norm}) array->reserve(3 * room);
-    scratch_.col.reserve(4 * room);
-    for (auto* array : {&scratch_.tex0, &scratch_.tex1}) array->reserve(2 * room);
-    while (MoreEntries()) {
-        const float x = Float(), y = Float(), z = Float();
-        if (normals)
-            for (float& n : normal_) n = Float();
-        if (colours)
-            for (float& c : colour_) c = Float();
-        scratch_.coords.insert(scratch_.coords.end(), {x, y, -z});
-        scratch_.norm.insert(scratch_.norm.end(), {normal_[0], normal_[1], -normal_[2]});
-        // As VertexColor stores what it is given 0..255.
-        scratch_.col.insert(scratch_.col.end(), {colour_[0] * 255.0f / 255.0f, colour_[1] * 255.0f / 255.0f,
-                                                 colour_[2] * 255.0f / 255.0f, colour_[3]});
-        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-        // Sets of no components read nothing, however many there are.
-        const int setsRead = setSize > 0 ? sets : std::min(sets, 2);
-        for (int s = 0; s < setsRead; ++s) {
-            for (int k = 0; k < setSize; ++k) {
-                const float value = Float();
-                if (k < 3) uvw_[k] = value;
-            }
-            if (s == 0) u0 = uvw_[0], v0 = uvw_[1];
-            if (s == 1) u1 = uvw_[0], v1 = uvw_[1];
-        }
-        scratch_.tex0.insert(scratch_.tex0.end(), {u0, v0});
-        scratch_.tex1.insert(scratch_.tex1.end(), {u1, v1});
-        ++scratch_.count;
-    }
-    verticesRead_ += std::size_t(scratch_.count);
-}
-
-void B3DReader::StartSurface() {
-    surface_ = mesh_->CreateSurface(nullptr);
-    corners_.clear();
-}
-
-void B3DReader::FinishSurface() {
-    if (!surface_) return;
-    TSurface& s = *surface_;
-    const std::size_t kept = corners_.empty() ? 0 : std::size_t(s.vmax - s.vmin + 1);
-    // Surfaces overlapping without end could copy the vertices over and over: the kept vertices stay
-    // within a bound of those read.
-    if (corners_.empty() || verticesKept_ + kept > 16 * verticesRead_ + surfaceSpan) {
-        corners_.clear();
-        surface_ = nullptr;
-        return;
-    }
-    verticesKept_ += kept;
-    const auto first = std::size_t(s.vmin);
-    Append(s.vert_coords, scratch_.coords, 3 * first, 3 * kept);
-    Append(s.vert_norm, scratch_.norm, 3 * first, 3 * kept);
-    Append(s.vert_col, scratch_.col, 4 * first, 4 * kept);
-    Append(s.vert_tex_coords0, scratch_.tex0, 2 * first, 2 * kept);
-    Append(s.vert_tex_coords1, scratch_.tex1, 2 * first, 2 * kept);
-    s.no_verts = s.vert_array_size = static_cast<int>(kept);
-    s.tri_array_size = static_cast<int>(corners_.size() / 3) + 1;
-    s.tris.reserve(corners_.size() + 3);
-    for (std::size_t i = 0; i + 2 < corners_.size(); i += 3)
-        s.AddTriangle(corners_[i] - s.vmin, corners_[i + 1] - s.vmin, corners_[i + 2] - s.vmin);
-    s.reset_vbo = TSurface::dirtyAll;
-    corners_.clear();
-    surface_ = nullptr;
-}
-
 std::shared_ptr<TBrush> B3DReader::BrushById(int id) const {
     return id >= 0 && std::size_t(id) < brushes_.size() ? brushes_[std::size_t(id)] : nullptr;
-}
-
-void B3DReader::ReadTriangles() {
-    const std::int32_t brushId = Int();
-    if (!mesh_) {
-        while (MoreEntries()) Int();
-        return;
-    }
-    if (previousTag_ != Tag::TRIS || brushId != trisBrush_ || !surface_) {
-        FinishSurface();
-        StartSurface();
-    }
-    trisBrush_ = brushId;
-    TSurface& s = *surface_;
-    corners_.reserve(corners_.size() + Left() / 4);
-    while (MoreEntries()) {
-        const int a = Int(), b = Int(), c = Int();
-        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= scratch_.count) continue;
-        const int low = std::min({s.vmin, a, b, c}), high = std::max({s.vmax, a, b, c});
-        if (high - low >= surfaceSpan) continue;
-        s.vmin = low, s.vmax = high;
-        corners_.insert(corners_.end(), {a, b, c});
-    }
-    if (auto brush = BrushById(meshBrush_)) mesh_->PaintEntity(brush);
-    if (auto brush = BrushById(brushId)) s.PaintSurface(brush);
-    if (PeekTag() != Tag::TRIS) {
-        FinishSurface();
-        if (!(scratch_.flags & 1)) mesh_->UpdateNormals();
-    }
 }
 
 void B3DReader::ReadAnimation() {
@@ -407,24 +317,28 @@ void B3DReader::ReadAnimation() {
 }
 
 void B3DReader::OfferWeight(int vertex, float weight) {
+    // The slots hold weights above 0 in descending order, then empty slots (bone 0, weight 0): a
+    // weight of 0 or less is never held, and moving empty slots down changes nothing.
+    if (!(weight > 0)) return;
     for (const auto& anim : mesh_->anim_surf_list) {
         if (vertex < anim->vmin || vertex > anim->vmax) continue;
         const auto i = std::size_t(vertex - anim->vmin);
+        if (i >= anim->vert_bone1_no.size()) continue;
         std::array<int*, 4> numbers = {&anim->vert_bone1_no[i], &anim->vert_bone2_no[i],
                                        &anim->vert_bone3_no[i], &anim->vert_bone4_no[i]};
         std::array<float*, 4> weights = {&anim->vert_weight1[i], &anim->vert_weight2[i],
                                          &anim->vert_weight3[i], &anim->vert_weight4[i]};
-        if (i >= anim->vert_bone1_no.size()) continue;
-        for (int slot = 0; slot < 4; ++slot) {
-            if (!(weight > *weights[std::size_t(slot)])) continue;
-            for (int later = 3; later > slot; --later) {
-                *numbers[std::size_t(later)] = *numbers[std::size_t(later - 1)];
-                *weights[std::size_t(later)] = *weights[std::size_t(later - 1)];
-            }
-            *numbers[std::size_t(slot)] = boneCount_;
-            *weights[std::size_t(slot)] = weight;
-            break;
+        std::size_t slot = 0;
+        while (slot < 4 && !(weight > *weights[slot])) ++slot;
+        if (slot == 4) continue;
+        std::size_t empty = slot;
+        while (empty < 3 && *weights[empty] > 0) ++empty;
+        for (std::size_t later = empty; later > slot; --later) {
+            *numbers[later] = *numbers[later - 1];
+            *weights[later] = *weights[later - 1];
         }
+        *numbers[slot] = boneCount_;
+        *weights[slot] = weight;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ class B3DReader {
   public:
     enum class Tag { None, TEXS, BRUS, NODE, ANIM, MESH, VRTS, TRIS, BONE, KEYS };
 
-    B3DReader(const std::vector<std::uint8_t>& bytes, TEntity* parent);
+    // Reads the file's bytes where they lie; they must outlive the reader.
+    B3DReader(const std::uint8_t* data, std::size_t size, TEntity* parent);
     // Reads every chunk; the first entity made, or none.
     TEntity* Read();
 
@@ -30,12 +32,35 @@ class B3DReader {
   private:
     static constexpr int levelCount = 100;
 
-    // Vertices of the most recent "VRTS" chunk, in the surfaces' stored form.
-    struct Scratch {
+    // The most recent "VRTS" chunk, left where it lies in the file: a surface decodes the vertices its
+    // triangles use straight into its arrays. Vertices without normals or colours take the working
+    // values the chunk began with, and so do texture components a set does not hold.
+    struct VertexSet {
         int flags = 0;
         int count = 0;
-        std::vector<float> coords, norm, col, tex0, tex1;
+        std::size_t first = 0;   // file position of vertex 0
+        std::size_t stride = 0;  // bytes per vertex
+        // Where each value lies in a vertex's bytes (-1: the fixed value below): the normal, the
+        // colour, and u and v of texture sets 0 and 1.
+        std::ptrdiff_t normalAt = -1, colourAt = -1;
+        std::ptrdiff_t uvAt[4] = {-1, -1, -1, -1};
+        float normal[3] = {}, colour[4] = {}, uv[4] = {};
+        // Where the components of the last set read lie, and how many of them the working u, v, w take.
+        std::ptrdiff_t lastSetAt = 0;
+        int lastSetTaken = 0;
     };
+
+    // The four bytes at `at` as a little-endian number.
+    static std::uint32_t LittleEndian(const std::uint8_t* at) {
+        return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
+               std::uint32_t{at[3]} << 24;
+    }
+    static float LittleEndianFloat(const std::uint8_t* at) {
+        const std::uint32_t bits = LittleEndian(at);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
 
     // Reading; past the end every read gives zeros.
     std::int32_t Int();
@@ -43,7 +68,14 @@ class B3DReader {
     std::string String();
     bool AtEnd() const { return pos_ >= size_; }
     std::size_t Left() const { return size_ - pos_; }
-    Tag PeekTag() const { return AtEnd() ? Tag::None : TagAt(data_ + pos_, Left()); }
+    // Most entries are no tag and fail on the high bits alone (every tag byte is 0x41..0x5A).
+    Tag PeekTag() const {
+        if (Left() < 4) return Tag::None;
+        const std::uint8_t* at = data_ + pos_;
+        if (((at[0] | at[1] | at[2] | at[3]) & 0xA0) != 0 || ((at[0] & at[1] & at[2] & at[3]) & 0x40) == 0)
+            return Tag::None;
+        return TagAt(at, Left());
+    }
     // True while the next bytes are one more entry of the current chunk.
     bool MoreEntries() const { return !AtEnd() && PeekTag() == Tag::None; }
     // Moves to an absolute position, kept between here and the end.
@@ -71,8 +103,13 @@ class B3DReader {
     void Attach(TEntity* ent, bool mayJoinCallerParent);
     void FinishBone();
     void OfferWeight(int vertex, float weight);
+    // Where a vertex of a chunk with these sets holds each value, and the fixed values of those it lacks.
+    void LayOut(VertexSet& set, int sets, int setSize) const;
+    // The bytes of vertex i of the vertex set (0 <= i < count); one cut short by the end of the file
+    // comes padded with zeros in `padded`, as the missing fields read 0.
+    const std::uint8_t* VertexBytes(int i, std::vector<std::uint8_t>& padded) const;
     void StartSurface();
-    // Gives the current surface the scratch vertices its triangles use, renumbered from 0.
+    // Gives the current surface the vertices its triangles use, renumbered from 0.
     void FinishSurface();
     std::shared_ptr<TBrush> BrushById(int id) const;
 
@@ -100,9 +137,8 @@ class B3DReader {
 
     TMesh* mesh_ = nullptr;
     int meshBrush_ = -1;
-    Scratch scratch_;
-    TSurface* surface_ = nullptr;
-    std::vector<int> corners_;  // the current surface's triangles, scratch vertex numbers in file order
+    VertexSet vertices_;
+    TSurface* surface_ = nullptr;  // its `tris` hold the triangles read so far, not yet renumbered
     int trisBrush_ = 0;
 
     TBone* bone_ = nullptr;     // made by the last "BONE" chunk and not finished yet

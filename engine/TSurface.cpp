@@ -20,7 +20,7 @@ T Entry(const std::vector<T>& array, long i) {
 template <class T>
 void Reserve(std::vector<T>& array, int groups, int size) {
     const std::size_t need = static_cast<std::size_t>(groups) * size;
-    if (array.size() < need) array.resize(need, T{});
+    if (array.size() < need) array.resize(need);  // value-initialised: zeros, filled as one block
 }
 
 // Doubles a capacity until it is greater than the count.
@@ -119,24 +119,39 @@ void TSurface::GrowVertexArrays() {
     Reserve(vert_col, vert_array_size, 4);
 }
 
-int TSurface::AddVertex(float x, float y, float z, float u, float v, float) {
-    const int i = no_verts++;
+int TSurface::GrowVertices(int count) {
+    const int first = no_verts;
+    if (count <= 0) return first;
+    no_verts += count;
     GrowVertexArrays();
+    reset_vbo |= dirtyPositions | dirtyTexCoords | dirtyNormals | dirtyColors;
+    return first;
+}
+
+int TSurface::GrowTriangles(int count) {
+    const int first = no_tris;
+    if (count <= 0) return first;
+    no_tris += count;
+    if (no_tris >= tri_array_size) tri_array_size = Doubled(tri_array_size, no_tris);
+    Reserve(tris, tri_array_size, 3);
+    reset_vbo |= dirtyPositions | dirtyTexCoords | dirtyTriangles;
+    return first;
+}
+
+int TSurface::AddVertex(float x, float y, float z, float u, float v, float) {
+    const int i = GrowVertices(1);
     Store(vert_coords, i, {x, y, -z});
     Store(vert_tex_coords0, i, {u, v});
     Store(vert_col, i, {1.0f, 1.0f, 1.0f, 1.0f});
-    reset_vbo |= dirtyPositions | dirtyTexCoords | dirtyNormals | dirtyColors;
+    // The normal and texture set 1 keep what the grown arrays hold.
     return i;
 }
 
 int TSurface::AddTriangle(int a, int b, int c) {
-    const int t = no_tris++;
-    if (no_tris >= tri_array_size) tri_array_size = Doubled(tri_array_size, no_tris);
-    Reserve(tris, tri_array_size, 3);
+    const auto t = static_cast<std::size_t>(GrowTriangles(1));
     tris[3 * t] = static_cast<std::uint16_t>(c);
     tris[3 * t + 1] = static_cast<std::uint16_t>(b);
     tris[3 * t + 2] = static_cast<std::uint16_t>(a);
-    reset_vbo |= dirtyPositions | dirtyTexCoords | dirtyTriangles;
     return no_tris;
 }
 

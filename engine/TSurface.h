@@ -81,6 +81,12 @@ class TSurface {
     // Appends a triangle whose front face is the side from which a, b, c run clockwise; each
     // number keeps its low 16 bits. Returns the new triangle count.
     int AddTriangle(int a, int b, int c);
+    // Makes room for `count` more vertices (triangles) as that many AddVertex (AddTriangle) calls
+    // would, with the same capacity and array lengths, and returns the number of the first one.
+    // NOTE: the new entries are not written (they may hold zeros or what the arrays held before):
+    // the caller writes every entry of every new vertex or triangle.
+    int GrowVertices(int count);
+    int GrowTriangles(int count);
     int CountVertices() const { return no_verts; }
     int CountTriangles() const { return no_tris; }
 

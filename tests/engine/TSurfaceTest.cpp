@@ -116,6 +116,43 @@ TEST(Surface, TriangleCapacityDoublesPastTheCount) {
     }
 }
 
+// Growing by n at once leaves the counts, capacities and array lengths that n single additions leave,
+// from an empty surface, one that already holds some, and one whose capacity was trimmed to nothing.
+TEST(Surface, GrowingByManyAtOnceMatchesAddingOneByOne) {
+    struct Case {
+        int before, capacityBefore, grow;
+    };
+    for (const Case& c : std::vector<Case>{{0, 1, 1},
+                                           {0, 1, 2},
+                                           {0, 1, 7},
+                                           {0, 1, 8},
+                                           {3, 4, 1},
+                                           {3, 4, 5},
+                                           {5, 8, 300},
+                                           {0, 0, 3},
+                                           {2, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " then " << c.grow);
+        TSurface one, many;
+        for (TSurface* s : {&one, &many}) {
+            for (int i = 0; i < c.before; ++i) s->AddVertex(1, 2, 3, 0, 0, 0), s->AddTriangle(0, 1, 2);
+            s->vert_array_size = s->tri_array_size = c.capacityBefore;
+            s->reset_vbo = 0;
+        }
+        for (int i = 0; i < c.grow; ++i) one.AddVertex(0, 0, 0, 0, 0, 0), one.AddTriangle(0, 0, 0);
+        EXPECT_EQ(many.GrowVertices(c.grow), c.before);
+        EXPECT_EQ(many.GrowTriangles(c.grow), c.before);
+        EXPECT_EQ(many.CountVertices(), one.CountVertices());
+        EXPECT_EQ(many.CountTriangles(), one.CountTriangles());
+        EXPECT_EQ(many.vert_array_size, one.vert_array_size);
+        EXPECT_EQ(many.tri_array_size, one.tri_array_size);
+        EXPECT_EQ(many.reset_vbo, one.reset_vbo);
+        for (auto array : {&TSurface::vert_coords, &TSurface::vert_norm, &TSurface::vert_col,
+                           &TSurface::vert_tex_coords0, &TSurface::vert_tex_coords1})
+            EXPECT_EQ((many.*array).size(), (one.*array).size());
+        EXPECT_EQ(many.tris.size(), one.tris.size());
+    }
+}
+
 TEST(Surface, CapacitiesTrimmedToNothingGrowAgain) {
     // A reader that trims empty arrays leaves capacity 0, which doubling alone would never leave.
     TSurface s;
