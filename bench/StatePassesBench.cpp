@@ -6,7 +6,7 @@
 // --benchmark_enable_random_interleaving=true.
 //
 // Instructions per object: run one size under callgrind, counting only inside the two pass functions,
-//   valgrind --tool=callgrind --callgrind-out-file=cg.out --toggle-collect='*OneStateFrame*' \
+//   valgrind --tool=callgrind --callgrind-out-file=cg.out --toggle-collect='*OneStateFrame*'
 //     --toggle-collect='*OneReferenceFrame*' bench/bench_StatePassesBench --benchmark_filter='/1000$'
 //   callgrind_annotate --inclusive=yes cg.out
 // and divide each function's inclusive count by its calls (callgrind_annotate --tree=caller) and by N.
@@ -29,6 +29,8 @@
 
 namespace {
 std::size_t allocations = 0;
+// Out of line, so that the compiler does not pair the free with a new it knows.
+[[gnu::noinline]] void Release(void* p) { std::free(p); }
 }  // namespace
 
 // Every heap allocation of the program is counted.
@@ -37,8 +39,8 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
