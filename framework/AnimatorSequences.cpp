@@ -23,7 +23,7 @@ void AnimatorSequences::Append(const std::string& key, int sequence, platform::O
     ++edits_;
     auto& list = lists[static_cast<std::size_t>(sequence)];
     if (!list) list.emplace();
-    auto slot = list->insert(list->end(), AnimatorSlot{key, animator, true, nullptr});
+    auto slot = list->insert(list->end(), AnimatorSlot{animator, true, nullptr, key});
     places_.emplace(std::string_view(slot->key), Place{static_cast<std::size_t>(sequence), slot});
 }
 

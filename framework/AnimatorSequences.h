@@ -18,11 +18,12 @@
 // One key of an animator sequence and the animator registered under it, if any. A key taken out while a
 // pass walks the lists leaves its slot in place, dead, until the pass is over, so that the walk goes on
 // from it; the slot then holds the animator that was registered under the key, which may be running.
+// What a pass reads comes first, so that it stays on one cache line.
 struct AnimatorSlot {
-    std::string key;
     platform::Object* animator = nullptr;
     bool live = true;
     std::shared_ptr<const platform::Object> removed;
+    std::string key;
 };
 using AnimatorSequence = std::list<AnimatorSlot>;
 
