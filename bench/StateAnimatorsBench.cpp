@@ -3,6 +3,14 @@
 // straight over a vector; registering with putting the same keys and animators into a map by key and a
 // list of keys, the storage a state keeps them in. Run with --benchmark_repetitions=10
 // --benchmark_enable_random_interleaving=true.
+//
+// Instructions per animator, which should not grow with N: run one benchmark and size under callgrind,
+// counting only inside the state's operation,
+//   valgrind --tool=callgrind --callgrind-out-file=cg.out --toggle-collect='TGameState::RunAnimators()'
+//     bench/bench_StateAnimatorsBench --benchmark_filter='^StateAnimatorPass/1000$' --benchmark_min_time=0.001
+// (for registering, --toggle-collect='TGameState::AddAnimator*' and ^StateAnimatorRegistration/...), then
+// divide the inclusive count (callgrind_annotate --tree=caller --inclusive=yes cg.out) by its calls, and
+// a pass's also by N.
 #include <benchmark/benchmark.h>
 
 #include <list>
