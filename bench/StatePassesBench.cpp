@@ -1,11 +1,21 @@
 // The framework's share of a frame: the update, post-update and render passes of a state with N game
 // objects (one in a hundred a controller), three object animators each and twenty state animators, all
 // hooks empty. The reference makes the same virtual calls straight over a vector: what is left is the
-// cost of keys, snapshots, lookups and class selection. Run with --benchmark_repetitions=10
+// cost of keys, snapshots, lookups and class selection. Each benchmark reports the heap allocations of
+// its steady passes per object. Run with --benchmark_repetitions=10
 // --benchmark_enable_random_interleaving=true.
+//
+// Instructions per object: run one size under callgrind, counting only inside the two pass functions,
+//   valgrind --tool=callgrind --callgrind-out-file=cg.out --toggle-collect='*OneStateFrame*'
+//     --toggle-collect='*OneReferenceFrame*' bench/bench_StatePassesBench --benchmark_filter='/1000$'
+//   callgrind_annotate --inclusive=yes cg.out
+// and divide each function's inclusive count by its calls (callgrind_annotate --tree=caller) and by N.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -16,6 +26,21 @@
 #include "framework/TGameState.h"
 #include "framework/TGameStateAnimator.h"
 #include "framework/TMovableGameObjectController.h"
+
+namespace {
+std::size_t allocations = 0;
+// Out of line, so that the compiler does not pair the free with a new it knows.
+[[gnu::noinline]] void Release(void* p) { std::free(p); }
+}  // namespace
+
+// Every heap allocation of the program is counted.
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -39,41 +64,60 @@ std::shared_ptr<TGameState> BuildState(int objects) {
     return state;
 }
 
-void StatePasses(benchmark::State& run) {
-    auto state = BuildState(static_cast<int>(run.range(0)));
-    for (auto _ : run) {
-        state->UpdateObjects();
-        state->PostUpdateObjects();
-        state->OnPreRender();
-        state->OnPostRender();
+// The framework's passes of one frame.
+[[gnu::noinline]] void OneStateFrame(TGameState& state) {
+    state.UpdateObjects();
+    state.PostUpdateObjects();
+    state.OnPreRender();
+    state.OnPostRender();
+}
+
+struct DirectCalls {
+    std::vector<std::shared_ptr<TGameObject>> objects;
+    std::vector<std::shared_ptr<TGameObjectAnimator>> objectAnimators;
+    std::vector<std::shared_ptr<TGameStateAnimator>> stateAnimators;
+};
+
+// The same hooks of one frame, called straight.
+[[gnu::noinline]] void OneReferenceFrame(TGameState& state, const DirectCalls& calls) {
+    std::size_t next = 0;
+    for (const auto& object : calls.objects) {
+        for (int a = 0; a < 3; ++a) calls.objectAnimators[next++]->OnAnimate(object.get(), 0);
+        object->OnUpdate();
     }
+    for (const auto& a : calls.stateAnimators) a->OnAnimate(&state, 0);
+    for (const auto& object : calls.objects) object->OnPostUpdate();
+    for (const auto& object : calls.objects) object->OnPreRender();
+    for (const auto& object : calls.objects) object->OnPostRender();
+}
+
+// Runs `frame` once to warm up, then in the timed loop; reports the loop's allocations per object.
+template <class Frame>
+void TimeFrames(benchmark::State& run, Frame frame) {
+    frame();
+    const std::size_t before = allocations;
+    for (auto _ : run) frame();
+    const double objects = static_cast<double>(run.iterations()) * static_cast<double>(run.range(0));
+    run.counters["allocs/object"] = static_cast<double>(allocations - before) / objects;
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
-BENCHMARK(StatePasses)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void StatePasses(benchmark::State& run) {
+    auto state = BuildState(static_cast<int>(run.range(0)));
+    TimeFrames(run, [&] { OneStateFrame(*state); });
+}
+BENCHMARK(StatePasses)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void ReferenceDirectCalls(benchmark::State& run) {
     auto state = BuildState(static_cast<int>(run.range(0)));
-    std::vector<std::shared_ptr<TGameObject>> objects;
-    std::vector<std::shared_ptr<TGameObjectAnimator>> objectAnimators;
+    DirectCalls calls;
     for (const auto& [key, object] : state->GameObjects) {
-        objects.push_back(object);
-        for (const auto& [k, a] : object->animators) objectAnimators.push_back(a);
+        calls.objects.push_back(object);
+        for (const auto& [k, a] : object->animators) calls.objectAnimators.push_back(a);
     }
-    std::vector<std::shared_ptr<TGameStateAnimator>> stateAnimators;
-    for (const auto& [key, a] : state->animators) stateAnimators.push_back(a);
-    for (auto _ : run) {
-        std::size_t next = 0;
-        for (const auto& object : objects) {
-            for (int a = 0; a < 3; ++a) objectAnimators[next++]->OnAnimate(object.get(), 0);
-            object->OnUpdate();
-        }
-        for (const auto& a : stateAnimators) a->OnAnimate(state.get(), 0);
-        for (const auto& object : objects) object->OnPostUpdate();
-        for (const auto& object : objects) object->OnPreRender();
-        for (const auto& object : objects) object->OnPostRender();
-    }
-    run.SetItemsProcessed(run.iterations() * run.range(0));
+    for (const auto& [key, a] : state->animators) calls.stateAnimators.push_back(a);
+    TimeFrames(run, [&] { OneReferenceFrame(*state, calls); });
 }
-BENCHMARK(ReferenceDirectCalls)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReferenceDirectCalls)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,60 @@
 #include "framework/AnimatorSequences.h"
 
-#include <algorithm>
+#include <cassert>
 
 #include "platform/Convert.h"
 #include "platform/Log.h"
+
+namespace {
+
+// The animator passes of the whole program: each pass that runs inside none other gets a number of its
+// own, which it marks its animators with. Never put back: a number must differ from every earlier one.
+struct AnimatorPasses {
+    std::uint64_t last = 0;
+    int running = 0;
+};
+
+AnimatorPasses passes;
+
+}  // namespace
+
+void AnimatorSequences::Append(const std::string& key, int sequence, platform::Object* animator) {
+    assert(!places_.count(key));
+    ++edits_;
+    auto& list = lists[static_cast<std::size_t>(sequence)];
+    if (!list) list.emplace();
+    auto slot = list->insert(list->end(), AnimatorSlot{animator, true, nullptr, key});
+    places_.emplace(std::string_view(slot->key), Place{static_cast<std::size_t>(sequence), slot});
+}
+
+void AnimatorSequences::Remove(const std::string& key, std::shared_ptr<const platform::Object> animator) {
+    auto place = places_.find(key);
+    if (place == places_.end()) return;
+    ++edits_;
+    const Place at = place->second;
+    places_.erase(place);
+    if (walks_ == 0) {
+        lists[at.sequence]->erase(at.slot);
+        return;
+    }
+    at.slot->live = false;
+    at.slot->removed = std::move(animator);
+    deadSlots_ = true;
+}
+
+void AnimatorSequences::Move(const std::string& key, int sequence) {
+    if (!IsAnimatorSequence(sequence, key)) return;
+    auto place = places_.find(key);
+    platform::Object* animator = place == places_.end() ? nullptr : place->second.slot->animator;
+    Remove(key);
+    Append(key, sequence, animator);
+}
+
+void AnimatorSequences::DropDeadSlots() {
+    deadSlots_ = false;
+    for (auto& list : lists)
+        if (list) list->remove_if([](const AnimatorSlot& slot) { return !slot.live; });
+}
 
 bool IsAnimatorSequence(int sequence, const std::string& key) {
     if (sequence >= 0 && sequence <= 3) return true;
@@ -12,30 +63,20 @@ bool IsAnimatorSequence(int sequence, const std::string& key) {
     return false;
 }
 
-void RemoveFirstOccurrence(AnimatorSequences& sequences, const std::string& key) {
-    ++sequences.edits;
-    for (auto& sequence : sequences.lists) {
-        if (!sequence) continue;
-        auto it = std::find(sequence->begin(), sequence->end(), key);
-        if (it != sequence->end()) sequence->erase(it);
-    }
+AnimatorWalk::AnimatorWalk(AnimatorSequences& sequences)
+    : sequences_(sequences), pass_(passes.running == 0 ? ++passes.last : 0) {
+    ++passes.running;
+    ++sequences_.walks_;
 }
 
-void RemoveEveryOccurrence(AnimatorSequences& sequences, const std::string& key) {
-    ++sequences.edits;
-    for (auto& sequence : sequences.lists)
-        if (sequence) sequence->remove(key);
+AnimatorWalk::~AnimatorWalk() {
+    --passes.running;
+    if (--sequences_.walks_ == 0 && sequences_.deadSlots_) sequences_.DropDeadSlots();
 }
 
-void AppendToSequence(AnimatorSequences& sequences, const std::string& key, int sequence) {
-    ++sequences.edits;
-    auto& list = sequences[static_cast<std::size_t>(sequence)];
-    if (!list) list.emplace();
-    list->push_back(key);
-}
-
-void MoveToSequence(AnimatorSequences& sequences, const std::string& key, int sequence) {
-    if (!IsAnimatorSequence(sequence, key)) return;
-    RemoveFirstOccurrence(sequences, key);
-    AppendToSequence(sequences, key, sequence);
+bool AnimatorWalk::FirstRunInside(const void* animator) {
+    for (const void* ran : ran_)
+        if (ran == animator) return false;
+    ran_.push_back(animator);
+    return true;
 }

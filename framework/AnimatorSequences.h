@@ -1,41 +1,124 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-// The four ordered sequences of animator keys that states and game objects run their animators in.
-// Each list is made when its first key is added.
-using AnimatorSequence = std::list<std::string>;
+#include "framework/AnimatorRunMark.h"
+#include "platform/Object.h"
 
-struct AnimatorSequences {
+// One key of an animator sequence and the animator registered under it, if any. A key taken out while a
+// pass walks the lists leaves its slot in place, dead, until the pass is over, so that the walk goes on
+// from it; the slot then holds the animator that was registered under the key, which may be running.
+// What a pass reads comes first, so that it stays on one cache line.
+struct AnimatorSlot {
+    platform::Object* animator = nullptr;
+    bool live = true;
+    std::shared_ptr<const platform::Object> removed;
+    std::string key;
+};
+using AnimatorSequence = std::list<AnimatorSlot>;
+
+// The four ordered sequences of animator keys that states and game objects run their animators in. A
+// key stands in at most one list, at most once; each list is made when its first key comes. Every key
+// knows its place, so that taking it out or moving it costs the same however many keys there are.
+class AnimatorSequences {
+  public:
     std::array<std::optional<AnimatorSequence>, 4> lists;
-    // Counts every change of the lists, so that a pass knows when its place in a list may be gone.
-    std::uint64_t edits = 0;
 
-    std::optional<AnimatorSequence>& operator[](std::size_t sequence) { return lists[sequence]; }
+    AnimatorSequences() = default;
+    // The places point into the lists: a copy would point into the wrong ones.
+    AnimatorSequences(const AnimatorSequences&) = delete;
+    AnimatorSequences& operator=(const AnimatorSequences&) = delete;
+
+    // Appends the key, with the animator registered under it or none, to the sequence's list (0-3),
+    // made first when there is none. NOTE: the key must stand in no list.
+    void Append(const std::string& key, int sequence, platform::Object* animator);
+    // Takes the key out of the list that holds it; nothing when none does. `animator`, the one
+    // registered under the key if any, is held until the passes walking the lists are over.
+    void Remove(const std::string& key, std::shared_ptr<const platform::Object> animator = nullptr);
+    // Moves the key (and its animator) to the end of the sequence's list, whether it stands in a list
+    // or not. A sequence outside 0-3 changes nothing.
+    void Move(const std::string& key, int sequence);
+
+    // The animator a pass is handing to the run of the key (the very text it passes), if any; then no
+    // longer. Saves the run a second lookup of what the pass has just found.
+    template <class A>
+    A* TakeRunning(const std::string& key) {
+        if (running_.key != &key || running_.edits != edits_) return nullptr;
+        running_.key = nullptr;
+        return static_cast<A*>(running_.animator);
+    }
+
+  private:
+    friend class AnimatorWalk;
+    struct Place {
+        std::size_t sequence;
+        AnimatorSequence::iterator slot;
+    };
+    struct Running {
+        const std::string* key = nullptr;
+        platform::Object* animator = nullptr;
+        std::uint64_t edits = 0;
+    };
+
+    void DropDeadSlots();
+
+    std::unordered_map<std::string_view, Place> places_;  // each live key's slot, keyed by the slot's text
+    std::uint64_t edits_ = 0;  // changes of the lists, so that a handed run is sure
+    Running running_;
+    int walks_ = 0;  // passes walking the lists now
+    bool deadSlots_ = false;
 };
 
 // Whether `sequence` is 0-3; says why on the debug channel when not.
 bool IsAnimatorSequence(int sequence, const std::string& key);
 
-// Removes the key's first occurrence from each existing list.
-void RemoveFirstOccurrence(AnimatorSequences& sequences, const std::string& key);
+// One pass over an owner's sequences. While it lasts, keys taken out leave dead slots behind, so that
+// the walk's place stays valid. It tells whether an animator runs for the first time in it: by a mark on
+// the animator, or, in a pass that runs inside another one, by a list of its own.
+class AnimatorWalk {
+  public:
+    explicit AnimatorWalk(AnimatorSequences& sequences);
+    ~AnimatorWalk();
+    AnimatorWalk(const AnimatorWalk&) = delete;
+    AnimatorWalk& operator=(const AnimatorWalk&) = delete;
 
-// Removes every occurrence of the key from every list.
-void RemoveEveryOccurrence(AnimatorSequences& sequences, const std::string& key);
+    // Whether the animator has not run in this pass; from now on it has.
+    template <class A>
+    bool FirstRun(A& animator) {
+        if (pass_ == 0) return FirstRunInside(&animator);
+        if (animator.runMark.pass_ == pass_) return false;
+        animator.runMark.pass_ = pass_;
+        return true;
+    }
 
-// Appends the key to the sequence's list, made first when there is none.
-void AppendToSequence(AnimatorSequences& sequences, const std::string& key, int sequence);
+    // `run`(key) with the animator handed over to it.
+    template <class Run>
+    int Hand(const std::string& key, platform::Object* animator, Run& run) {
+        sequences_.running_ = {&key, animator, sequences_.edits_};
+        int result = run(key);
+        sequences_.running_.key = nullptr;
+        return result;
+    }
 
-// Moves the key to the end of the sequence's list, registered or not: its first occurrence leaves each
-// list. A sequence outside 0-3 changes nothing.
-void MoveToSequence(AnimatorSequences& sequences, const std::string& key, int sequence);
+  private:
+    bool FirstRunInside(const void* animator);
+
+    AnimatorSequences& sequences_;
+    std::uint64_t pass_;  // 0 inside another pass
+    // Inside another pass: what ran. An animator taken out stays in its dead slot while the pass lasts,
+    // so no other takes its address meanwhile.
+    std::vector<const void*> ran_;
+};
 
 // The animator registered under the key, or none.
 template <class A>
@@ -44,58 +127,45 @@ std::shared_ptr<A> FindAnimator(const std::map<std::string, std::shared_ptr<A>>&
     return it == animators.end() ? nullptr : it->second;
 }
 
-// Takes the animator under the key out of the lists (first occurrence each) and the map; none when none is
-// registered, and then nothing changes.
+// Takes the animator under the key out of its list and the map; none when none is registered, and then
+// nothing changes.
 template <class A>
-std::shared_ptr<A> TakeAnimator(std::map<std::string, std::shared_ptr<A>>& animators, AnimatorSequences& sequences,
-                                const std::string& key) {
-    std::shared_ptr<A> animator = FindAnimator(animators, key);
-    if (!animator) return nullptr;
-    RemoveFirstOccurrence(sequences, key);
-    animators.erase(key);
+std::shared_ptr<A> TakeAnimator(std::map<std::string, std::shared_ptr<A>>& animators,
+                                AnimatorSequences& sequences, const std::string& key) {
+    auto found = animators.find(key);
+    if (found == animators.end()) return nullptr;
+    std::shared_ptr<A> animator = found->second;
+    sequences.Remove(key, animator);
+    animators.erase(found);
     return animator;
 }
 
-// Registers the animator under the key at the end of the sequence. A key resequenced without an
-// animator may stand in a list already: it is taken out everywhere first, so that it runs once per pass.
+// Registers the animator under the key (none is registered there now) at the end of the sequence. A key
+// resequenced without an animator may stand in a list already: it leaves it, so that it runs once.
 template <class A>
 void PutAnimator(std::map<std::string, std::shared_ptr<A>>& animators, AnimatorSequences& sequences,
                  const std::string& key, std::shared_ptr<A> animator, int sequence) {
-    RemoveEveryOccurrence(sequences, key);
+    sequences.Remove(key);
+    A* registered = animator.get();
     animators[key] = std::move(animator);
-    AppendToSequence(sequences, key, sequence);
+    sequences.Append(key, sequence, registered);
 }
 
 // One pass over the sequences 0 to 3, each walked live, so that a key appended during the pass runs in it
 // unless its sequence is done. Each animator registered under a key when the walk reaches it runs once;
 // an animator removed is not run after its removal, and none runs twice, however the lists change.
-// `run`(key) gives 0 to go on; anything else ends the pass.
+// `run`(key) gives 0 to go on; anything else ends the pass. NOTE: the lists know the animator of each
+// key, so the map must change only through TakeAnimator and PutAnimator.
 template <class A, class Run>
-void RunAnimatorPass(const std::map<std::string, std::shared_ptr<A>>& animators, const AnimatorSequences& sequences,
-                     Run run) {
-    // Held, so that no address is reused by a new animator during the pass; an animator registered
-    // under two keys is still run once.
-    std::vector<std::shared_ptr<A>> ran;
-    auto hasRun = [&ran](const std::shared_ptr<A>& a) {
-        for (const auto& r : ran)
-            if (r == a) return true;
-        return false;
-    };
-    for (const auto& sequence : sequences.lists) {
+void RunAnimatorPass(AnimatorSequences& sequences, Run run) {
+    AnimatorWalk walk(sequences);
+    for (auto& sequence : sequences.lists) {
         if (!sequence) continue;
-        auto it = sequence->begin();
-        while (it != sequence->end()) {
-            auto found = animators.find(*it);
-            if (found == animators.end() || hasRun(found->second)) {
-                ++it;
-                continue;
-            }
-            ran.push_back(found->second);
-            std::uint64_t before = sequences.edits;
-            std::string key = *it;  // the list node may go during the run
-            if (run(key) != 0) return;
-            // Unchanged lists: go on from here; changed ones: look again from the front.
-            it = sequences.edits == before ? std::next(it) : sequence->begin();
+        for (auto slot = sequence->begin(); slot != sequence->end(); ++slot) {
+            if (!slot->live || !slot->animator) continue;
+            A& animator = static_cast<A&>(*slot->animator);
+            if (!walk.FirstRun(animator)) continue;
+            if (walk.Hand(slot->key, &animator, run) != 0) return;
         }
     }
 }

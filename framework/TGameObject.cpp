@@ -10,6 +10,7 @@ int TGameObject::OnPostRender() { return 0; }
 int TGameObject::OnUpdate() { return 0; }
 
 int TGameObject::OnPostUpdate() {
+    if (GameObjectAnimatorDeleteQueue.empty()) return 0;
     // Keys queued while the queue drains wait for the next frame.
     std::list<std::string> queued;
     queued.swap(GameObjectAnimatorDeleteQueue);
@@ -33,11 +34,14 @@ int TGameObject::QueueAnimatorForDeletion(const std::string& key) {
 
 int TGameObject::RunAnimators() {
     int ms = static_cast<int>(platform::Millisecs());
-    RunAnimatorPass(animators, animator_seq, [&](const std::string& key) { return RunAnimator(key, ms); });
+    RunAnimatorPass<TGameObjectAnimator>(animator_seq,
+                                         [&](const std::string& key) { return RunAnimator(key, ms); });
     return 0;
 }
 
 int TGameObject::RunAnimator(const std::string& key, int ms) {
+    if (TGameObjectAnimator* handed = animator_seq.TakeRunning<TGameObjectAnimator>(key))
+        return handed->OnAnimate(this, ms);
     std::shared_ptr<TGameObjectAnimator> animator = GetAnimator(key);
     return animator ? animator->OnAnimate(this, ms) : 0;
 }
@@ -55,7 +59,7 @@ std::shared_ptr<TGameObjectAnimator> TGameObject::AddAnimator(const std::string&
 }
 
 int TGameObject::ResequenceAnimator(const std::string& key, int sequence) {
-    MoveToSequence(animator_seq, key, sequence);
+    animator_seq.Move(key, sequence);
     return 0;
 }
 

@@ -14,6 +14,7 @@ class TGameObjectAnimator;
 // the hooks the state's passes call.
 class TGameObject : public TGameObjectBase {
   public:
+    // NOTE: the animators and their sequences change together, through the animator operations only.
     std::map<std::string, std::shared_ptr<TGameObjectAnimator>> animators;
     AnimatorSequences animator_seq;
     std::list<std::string> GameObjectAnimatorDeleteQueue;
@@ -42,4 +43,9 @@ class TGameObject : public TGameObjectBase {
     // Unregisters and destroys the animator; its state_key becomes empty.
     virtual int RemoveAnimator(const std::string& key);
     virtual int ClearAnimators();
+
+  private:
+    friend class TGameState;
+    // Of that class or one derived from it: updated first. Told once, when the state registers it.
+    bool controller_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/AnimatorRunMark.h"
 #include "framework/TGameObjectBase.h"
 
 class TGameObject;
@@ -8,6 +9,8 @@ class TGameObject;
 // of its object's, taken when it was registered.
 class TGameObjectAnimator : public TGameObjectBase {
   public:
+    AnimatorRunMark runMark;
+
     // 0 lets the object's pass go on; anything else ends it for this frame.
     virtual int OnAnimate(TGameObject* object, int ms);
     // Called when the animator is removed from its object.

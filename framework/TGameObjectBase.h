@@ -32,5 +32,7 @@ class TGameObjectBase : public TGameBase, public std::enable_shared_from_this<TG
     friend class TGameState;
     // The state whose map holds the member now, so that a pass can tell without a lookup.
     const TGameState* registeredIn_ = nullptr;
+    // The text of the map entry that holds it, so that a pass tells its entry without comparing keys.
+    const std::string* registeredKey_ = nullptr;
     const platform::ClassInfo* class_ = nullptr;
 };

@@ -4,33 +4,50 @@
 #include "framework/TGame.h"
 #include "framework/TGameObject.h"
 #include "framework/TGameView.h"
-#include "framework/TMovableGameObjectController.h"
 #include "framework/ValueTypes.h"
+
+// The objects registered when a pass begins that `take` accepts, in key order. What the pass removes is
+// held until the outermost pass ends, so that every entry stays valid; the buffer stays with the state.
+class TGameState::ObjectPass {
+  public:
+    template <class Take>
+    ObjectPass(TGameState& state, Take take) : state_(state), entries_(state.BeginObjectPass()) {
+        for (const auto& [key, object] : state.GameObjects)
+            if (take(*object)) entries_.push_back({object.get(), &key});
+    }
+    ~ObjectPass() {
+        entries_.clear();
+        state_.EndObjectPass();
+    }
+    ObjectPass(const ObjectPass&) = delete;
+    ObjectPass& operator=(const ObjectPass&) = delete;
+
+    // Calls `hook`(object, key) on each entry still registered under its key when its turn comes.
+    template <class Hook>
+    void ForEach(Hook hook) {
+        for (const PassEntry& entry : entries_)
+            if (state_.Holds(*entry.object, *entry.key)) hook(*entry.object, *entry.key);
+    }
+
+  private:
+    TGameState& state_;
+    std::vector<PassEntry>& entries_;
+};
 
 namespace {
 
-using Snapshot = std::vector<std::pair<std::string, std::shared_ptr<TGameObject>>>;
-
-Snapshot AllObjects(const TGameState& state) {
-    return Snapshot(state.GameObjects.begin(), state.GameObjects.end());
-}
-
-// Calls `hook` on each object of the snapshot that is still registered under its key when its turn
-// comes. The snapshot holds each object for the length of its call.
-template <class Hook>
-void ForEachObject(const TGameState& state, const Snapshot& objects, Hook hook) {
-    for (const auto& [key, object] : objects)
-        if (state.Holds(*object, key)) hook(*object);
-}
-
-// Its animators, then its update, unless the animators removed it.
-void UpdateObject(const TGameState& state, TGameObject& object) {
-    std::string key = object.obj_key;
-    object.RunAnimators();
-    if (state.Holds(object, key)) object.OnUpdate();
-}
+bool AnyObject(const TGameObject&) { return true; }
 
 }  // namespace
+
+std::vector<TGameState::PassEntry>& TGameState::BeginObjectPass() {
+    if (objectPasses_ == passSnapshots_.size()) passSnapshots_.emplace_back();
+    return passSnapshots_[objectPasses_++];
+}
+
+void TGameState::EndObjectPass() {
+    if (--objectPasses_ == 0) removedInPass_.clear();
+}
 
 int TGameState::SetNextState(const std::string& key) {
     nextState = key;
@@ -43,18 +60,14 @@ int TGameState::OnPreUpdate() { return 0; }
 
 int TGameState::UpdateObjects() {
     // The controllers are the objects of that class or of a class derived from it, as a selection by its
-    // name finds them; tested by the C++ type in both passes, so that a class left out of the type
-    // registry is still updated once, with the controllers.
-    auto isController = [](const TGameObject& object) {
-        return dynamic_cast<const TMovableGameObjectController*>(&object) != nullptr;
+    // name finds them; told by the C++ type, so that a class left out of the type registry is still
+    // updated once, with the controllers.
+    auto update = [this](TGameObject& object, const std::string& key) {
+        object.RunAnimators();
+        if (Holds(object, key)) object.OnUpdate();  // unless its animators removed it
     };
-    Snapshot controllers;
-    for (const auto& entry : GameObjects)
-        if (isController(*entry.second)) controllers.push_back(entry);
-    ForEachObject(*this, controllers, [this](TGameObject& object) { UpdateObject(*this, object); });
-    ForEachObject(*this, AllObjects(*this), [&](TGameObject& object) {
-        if (!isController(object)) UpdateObject(*this, object);
-    });
+    ObjectPass(*this, [](const TGameObject& object) { return object.controller_; }).ForEach(update);
+    ObjectPass(*this, [](const TGameObject& object) { return !object.controller_; }).ForEach(update);
     RunAnimators();
     return 0;
 }
@@ -63,19 +76,23 @@ int TGameState::OnUpdate() { return 0; }
 int TGameState::OnPostUpdate() { return 0; }
 
 int TGameState::PostUpdateObjects() {
-    ForEachObject(*this, AllObjects(*this), [](TGameObject& o) { o.OnPostUpdate(); });
+    ObjectPass(*this, AnyObject).ForEach([](TGameObject& o, const std::string&) { o.OnPostUpdate(); });
     // Keys queued while a queue drains wait for the next frame.
-    std::list<std::string> objects;
-    objects.swap(GameObjectDeleteQueue);
-    for (const std::string& key : objects) RemoveGameObject(key);
-    std::list<std::string> queuedAnimators;
-    queuedAnimators.swap(AnimatorDeleteQueue);
-    for (const std::string& key : queuedAnimators) RemoveAnimator(key);
+    if (!GameObjectDeleteQueue.empty()) {
+        std::list<std::string> objects;
+        objects.swap(GameObjectDeleteQueue);
+        for (const std::string& key : objects) RemoveGameObject(key);
+    }
+    if (!AnimatorDeleteQueue.empty()) {
+        std::list<std::string> queued;
+        queued.swap(AnimatorDeleteQueue);
+        for (const std::string& key : queued) RemoveAnimator(key);
+    }
     return 0;
 }
 
 int TGameState::OnPreRender() {
-    ForEachObject(*this, AllObjects(*this), [](TGameObject& o) { o.OnPreRender(); });
+    ObjectPass(*this, AnyObject).ForEach([](TGameObject& o, const std::string&) { o.OnPreRender(); });
     return 0;
 }
 
@@ -83,7 +100,7 @@ int TGameState::OnRender3D() { return 0; }
 int TGameState::OnRender2D() { return 0; }
 
 int TGameState::OnPostRender() {
-    ForEachObject(*this, AllObjects(*this), [](TGameObject& o) { o.OnPostRender(); });
+    ObjectPass(*this, AnyObject).ForEach([](TGameObject& o, const std::string&) { o.OnPostRender(); });
     return 0;
 }
 

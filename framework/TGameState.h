@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/AnimatorSequences.h"
@@ -22,9 +24,10 @@ class vv_TTextbox;
 // frame in a fixed order (TGame::Run); members go only at safe points, through the deletion queues. A
 // switch asked for with SetNextState happens at the very end of the frame.
 //
-// Passes survive changes to what they walk: object passes walk a snapshot of keys and look each up
-// again; animator passes walk the live lists. A member removed is not called after its removal, and
-// every pass holds its own reference to the member it calls.
+// Passes survive changes to what they walk: object passes walk a snapshot of the objects registered
+// when they begin and call each only while it is still registered under its key; animator passes walk
+// the live lists. A member removed is not called after its removal, and what a pass removes lives on
+// until the pass is over.
 class TGameState : public TGameBase {
   public:
     std::string state_key;        // set by TGame::AddGameState
@@ -33,6 +36,7 @@ class TGameState : public TGameBase {
     std::string nextState;
     std::int32_t pendingNextState = 0;
     std::list<std::string> GameObjectDeleteQueue;
+    // NOTE: the animators and their sequences change together, through the animator operations only.
     std::map<std::string, std::shared_ptr<TGameStateAnimator>> animators;
     AnimatorSequences animator_seq;
     std::list<std::string> AnimatorDeleteQueue;
@@ -125,6 +129,23 @@ class TGameState : public TGameBase {
     virtual int ClearAnimators();
 
   private:
+    class ObjectPass;
+    // An object of a pass's snapshot and the key it was registered under (the map's own text).
+    struct PassEntry {
+        TGameObject* object;
+        const std::string* key;
+    };
+
+    // A snapshot buffer for the object pass beginning now; the buffers stay for later passes.
+    std::vector<PassEntry>& BeginObjectPass();
+    // When the outermost pass ends, the objects removed during it go.
+    void EndObjectPass();
+
+    std::deque<std::vector<PassEntry>> passSnapshots_;  // one for each object pass running, kept
+    std::size_t objectPasses_ = 0;                      // object passes running now
+    // Objects removed while an object pass runs, with their keys, until the outermost one ends.
+    std::vector<std::map<std::string, std::shared_ptr<TGameObject>>::node_type> removedInPass_;
+
     // Objects and views are registered and removed alike.
     // Gives the member its keys, registers it under the key (which holds none now) and calls its OnAdd.
     template <class M>
@@ -140,8 +161,9 @@ void TGameState::Register(std::map<std::string, std::shared_ptr<M>>& members, co
                           const std::shared_ptr<M>& member) {
     member->state_key = state_key;
     member->obj_key = key;
-    members[key] = member;
+    auto entry = members.insert_or_assign(key, member).first;
     member->registeredIn_ = this;
+    member->registeredKey_ = &entry->first;
     member->OnAdd(this);
 }
 
@@ -152,8 +174,19 @@ void TGameState::Unregister(std::map<std::string, std::shared_ptr<M>>& members, 
     // Held until the removal is done, also when Destroy comes back here.
     std::shared_ptr<M> member = found->second;
     member->OnRemove(this);
-    members.erase(key);
+    if (auto left = members.find(key); left != members.end()) {
+        if constexpr (std::is_same_v<M, TGameObject>) {
+            if (objectPasses_ > 0) {
+                removedInPass_.push_back(members.extract(left));
+            } else {
+                members.erase(left);
+            }
+        } else {
+            members.erase(left);
+        }
+    }
     member->registeredIn_ = nullptr;
+    member->registeredKey_ = nullptr;
     member->Destroy();
     member->state_key.clear();
 }

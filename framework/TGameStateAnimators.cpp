@@ -10,11 +10,14 @@ int TGameState::QueueAnimatorForDeletion(const std::string& key) {
 
 int TGameState::RunAnimators() {
     int ms = static_cast<int>(platform::Millisecs());
-    RunAnimatorPass(animators, animator_seq, [&](const std::string& key) { return RunAnimator(key, ms); });
+    RunAnimatorPass<TGameStateAnimator>(animator_seq,
+                                        [&](const std::string& key) { return RunAnimator(key, ms); });
     return 0;
 }
 
 int TGameState::RunAnimator(const std::string& key, int ms) {
+    if (TGameStateAnimator* handed = animator_seq.TakeRunning<TGameStateAnimator>(key))
+        return handed->OnAnimate(this, ms);
     std::shared_ptr<TGameStateAnimator> animator = GetAnimator(key);
     return animator ? animator->OnAnimate(this, ms) : 0;
 }
@@ -31,7 +34,7 @@ std::shared_ptr<TGameStateAnimator> TGameState::AddAnimator(const std::string& k
 }
 
 int TGameState::ResequenceAnimator(const std::string& key, int sequence) {
-    MoveToSequence(animator_seq, key, sequence);
+    animator_seq.Move(key, sequence);
     return 0;
 }
 

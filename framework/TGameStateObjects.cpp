@@ -1,5 +1,6 @@
 #include "framework/TGameObject.h"
 #include "framework/TGameState.h"
+#include "framework/TMovableGameObjectController.h"
 #include "framework/ValueTypes.h"
 #include "platform/Log.h"
 #include "platform/TypeRegistry.h"
@@ -16,6 +17,7 @@ std::shared_ptr<TGameObject> TGameState::GetGameObject(const std::string& key) {
 
 std::shared_ptr<TGameObject> TGameState::AddGameObject(const std::string& key, std::shared_ptr<TGameObject> object) {
     if (GetGameObject(key)) RemoveGameObject(key);
+    object->controller_ = dynamic_cast<const TMovableGameObjectController*>(object.get()) != nullptr;
     if (!object->RegisteredClass())
         platform::DebugLog("[framework] game object \"" + key +
                            "\" is of a class the type registry does not know: no class name selects it");
@@ -45,5 +47,6 @@ std::vector<std::shared_ptr<TGameObject>> TGameState::GetGameObjects(const std::
 }
 
 bool TGameState::Holds(const TGameObject& object, const std::string& key) const {
-    return object.registeredIn_ == this && object.obj_key == key;
+    // The very text it was registered under is its key; another text is compared.
+    return object.registeredIn_ == this && (object.registeredKey_ == &key || object.obj_key == key);
 }

@@ -26,6 +26,8 @@ struct Owner {
     virtual void Resequence(const std::string& key, int seq) = 0;
     virtual void Clear() = 0;
     virtual void Remove(const std::string& key) = 0;
+    // Registers the animator under `existing` under `key` as well.
+    virtual void AddAgain(const std::string& existing, const std::string& key, int seq) = 0;
     virtual std::function<void(std::function<void()>)> OnAnimateOf(const std::string& key) = 0;
     SharedLog log = std::make_shared<Log>();
 };
@@ -45,6 +47,9 @@ struct StateOwner : Owner {
     void Resequence(const std::string& key, int seq) override { state->ResequenceAnimator(key, seq); }
     void Clear() override { state->ClearAnimators(); }
     void Remove(const std::string& key) override { state->RemoveAnimator(key); }
+    void AddAgain(const std::string& existing, const std::string& key, int seq) override {
+        state->AddAnimator(key, state->GetAnimator(existing), seq);
+    }
     std::function<void(std::function<void()>)> OnAnimateOf(const std::string& key) override {
         auto a = std::dynamic_pointer_cast<RecordingStateAnimator>(state->GetAnimator(key));
         return [a](std::function<void()> f) { a->onAnimate = [f](TGameState*, int) { f(); }; };
@@ -66,6 +71,9 @@ struct ObjectOwner : Owner {
     void Resequence(const std::string& key, int seq) override { object->ResequenceAnimator(key, seq); }
     void Clear() override { object->ClearAnimators(); }
     void Remove(const std::string& key) override { object->RemoveAnimator(key); }
+    void AddAgain(const std::string& existing, const std::string& key, int seq) override {
+        object->AddAnimator(key, object->GetAnimator(existing), seq);
+    }
     std::function<void(std::function<void()>)> OnAnimateOf(const std::string& key) override {
         auto a = std::dynamic_pointer_cast<RecordingObjectAnimator>(object->GetAnimator(key));
         return [a](std::function<void()> f) { a->onAnimate = [f](TGameObject*, int) { f(); }; };
@@ -196,6 +204,47 @@ const AnimatorCase animatorCases[] = {
          o.Run();
      },
      {"s.a 1000", "s.b destroy", "s.c 1000"}},
+    {"RemovingItselfWhileItRunsIsSafeAndTheOthersRun",
+     [](Owner& o) {
+         o.Add("a", 0);
+         o.Add("b", 0);
+         o.OnAnimateOf("a")([&o] { o.Remove("a"); });  // the map holds it alone
+         o.Run();
+         o.Run();
+     },
+     {"s.a 1000", "s.a destroy", "s.b 1000", "s.b 1000"}},
+    {"ReplacedWhileItRunsTheNewOneRunsLaterInThatPass",
+     [](Owner& o) {
+         o.Add("a", 0);
+         o.Add("b", 0);
+         o.OnAnimateOf("a")([&o] { o.Add("a", 0); });
+         o.Run();
+     },
+     {"s.a 1000", "s.a destroy", "s.b 1000", "s.a 1000"}},
+    {"OneAnimatorUnderTwoKeysRunsOncePerPass",
+     [](Owner& o) {
+         o.Add("a", 0);
+         o.Add("b", 1);
+         o.AddAgain("a", "c", 2);  // now known as c
+         o.Run();
+         o.Run();
+     },
+     {"s.c 1000", "s.b 1000", "s.c 1000", "s.b 1000"}},
+    {"APassInsideAPassRunsEachOnceAndLeavesTheOuterOnesCountAlone",
+     [](Owner& o) {
+         o.Add("first", 0);
+         o.Add("b", 1);
+         o.AddAgain("b", "b2", 2);  // the same animator, now known as b2
+         bool inner = false;
+         o.OnAnimateOf("first")([&o, inner]() mutable {
+             if (inner) return;
+             inner = true;
+             o.Run();  // first (again), then b once
+         });
+         o.Run();
+     },
+     // The outer pass has not run b when the inner one ends: it runs it, once.
+     {"s.first 1000", "s.first 1000", "s.b2 1000", "s.b2 1000"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(StatesAndObjects, Animators,

@@ -104,6 +104,38 @@ TEST_F(StateMembers, ObjectQueuingItselfGetsItsPostUpdateAndIsGoneNextFrame) {
     EXPECT_EQ(*log, (Log{"self update", "self post-update", "self remove", "self destroy (state_key ring)"}));
 }
 
+// What a pass calls is what was registered when it began and is still registered under the same key
+// when its turn comes: the same object removed and added again is called, an object added or put in
+// another's place during the pass is not. The update pass takes the other objects after the controllers.
+TEST_F(StateMembers, APassCallsTheObjectsOfItsBeginningThatAreStillRegistered) {
+    auto a = Add("a");
+    auto b = Add("b");
+    Add("c");
+    auto controller = std::make_shared<RecordingController>(log);
+    state->AddGameObject("ctl", controller);
+    controller->onHook = [this](RecordingController&, const std::string& hook) {
+        if (hook == "update") Add("added_by_the_controller");
+    };
+    a->onHook = [&](RecordingObject&, const std::string& hook) {
+        if (hook != "update") return;
+        state->RemoveGameObject("b");
+        state->AddGameObject("b", b);
+        Add("bb");
+        Add("c");
+    };
+    log->clear();
+    state->UpdateObjects();
+    EXPECT_EQ(*log, (Log{"ctl update", "added_by_the_controller add", "a update", "b remove",
+                         "b destroy (state_key ring)", "b add", "bb add", "c remove",
+                         "c destroy (state_key ring)", "c add", "added_by_the_controller update", "b update"}));
+    a->onHook = nullptr;
+    controller->onHook = nullptr;
+    log->clear();
+    state->OnPreRender();
+    EXPECT_EQ(*log, (Log{"a pre-render", "added_by_the_controller pre-render", "b pre-render",
+                         "bb pre-render", "c pre-render", "ctl pre-render"}));
+}
+
 TEST_F(StateMembers, ObjectAnimatorEndingItsPassStopsOnlyItsOwn) {
     auto first = Add("a");
     auto second = Add("b");
