@@ -59,9 +59,9 @@ TEST_F(Reaction, AHitCrunchesTheIdleArmsAndTheFaceAndReels) {
         boxer->WasHit("r_arm_punch_hit_sphere");
         EXPECT_EQ(Keys(*boxer), row.keys);
         // The punch is kept and every new one runs in the boxer's sequence 2, after it.
-        const std::optional<AnimatorSequence>& sequence = boxer->animator_seq[2];
+        const std::optional<AnimatorSequence>& sequence = boxer->animator_seq.lists[2];
         ASSERT_TRUE(sequence.has_value());
-        EXPECT_EQ(sequence->back(), "reel");
+        EXPECT_EQ(sequence->back().key, "reel");
         EXPECT_EQ(sequence->size(), row.keys.size());
     }
     std::shared_ptr<TBoxer> boxer = world.Build("boxer2", 2);
