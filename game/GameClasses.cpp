@@ -1,11 +1,18 @@
 #include "game/GameClasses.h"
 
 #include "framework/TMovableGameObject.h"
+#include "framework/TOrthogonalGameView.h"
+#include "framework/TPlayerGameObject.h"
 #include "game/TBoxer.h"
+#include "game/TBoxerView.h"
+#include "game/TBoxingRing.h"
+#include "game/TBoxingRingOrthogonalGameView.h"
 #include "game/TNextScreenTimeoutAnimator.h"
+#include "game/TPlayer.h"
 #include "game/TPugnaro.h"
 #include "game/TPugnaroGameInit.h"
 #include "game/TPugnaroGameState.h"
+#include "game/TRing.h"
 #include "game/TSplashScreenState.h"
 #include "platform/TypeRegistry.h"
 
@@ -28,6 +35,18 @@ void RegisterGameClasses() {
         .Field("frameDelay", &TPugnaroGameInit::frameDelay)
         .Field("start", &TPugnaroGameInit::start)
         .Field("initCalled", &TPugnaroGameInit::initCalled);
+    // The ring's clock and result are read through the registry by name as well.
+    RegisterClass<TBoxingRing>("TBoxingRing")
+        .Base<TPugnaroGameState>()
+        .Creatable()
+        .Field("min_remaining", &TBoxingRing::min_remaining)
+        .Field("secs_remaining", &TBoxingRing::secs_remaining)
+        .Field("match_started", &TBoxingRing::match_started)
+        .Field("status_msg", &TBoxingRing::status_msg);
+    RegisterClass<TRing>("TRing").Base<TNodeGameObject>().Creatable();
+    RegisterClass<TBoxingRingOrthogonalGameView>("TBoxingRingOrthogonalGameView")
+        .Base<TOrthogonalGameView>()
+        .Creatable();
     RegisterClass<TBoxer>("TBoxer")
         .Base<TMovableGameObject>()
         .Creatable()
@@ -39,6 +58,8 @@ void RegisterGameClasses() {
         .Field("can_move", &TBoxer::can_move)
         .Field("cel_lines_are_hidden", &TBoxer::cel_lines_are_hidden)
         .Field("punch_speed", &TBoxer::punch_speed);
+    RegisterClass<TBoxerView>("TBoxerView").Base<TGameView>().Creatable();
+    RegisterClass<TPlayer>("TPlayer").Base<TPlayerGameObject>().Creatable().Field("score", &TPlayer::score);
     RegisterClass<TPugnaro>("TPugnaro").Base<TGame>();
     RegisterClass<TPugnaroGameState>("TPugnaroGameState").Base<TGameState>().Creatable();
 }
