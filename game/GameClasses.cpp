@@ -35,7 +35,7 @@ void RegisterGameClasses() {
         .Field("frameDelay", &TPugnaroGameInit::frameDelay)
         .Field("start", &TPugnaroGameInit::start)
         .Field("initCalled", &TPugnaroGameInit::initCalled);
-    // The ring's clock and result are read through the registry by name as well.
+    // The match's fields are readable by name, for code that knows the ring only as a state.
     RegisterClass<TBoxingRing>("TBoxingRing")
         .Base<TPugnaroGameState>()
         .Creatable()

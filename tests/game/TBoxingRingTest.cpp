@@ -93,6 +93,23 @@ TEST_F(Ring, TheRingIsTheGoldMeshOutlinedScaledPlacedAndOfTypeThree) {
     EXPECT_EQ(GetEntityType(mesh), 3);
 }
 
+TEST_F(Ring, WithoutTheRingModelACubeIsColouredOutlinedScaledPlacedAndShadedInstead) {
+    app.Remove("models/ring.b3d");
+    EnterRing();
+    TEntity* mesh = RingMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(EntityName(mesh), "boxing_ring");
+    EXPECT_NEAR(mesh->brush->red * 255, 197, 0.01);
+    ASSERT_EQ(CountChildren(mesh), 1);
+    EXPECT_EQ(EntityName(GetChild(mesh, 1)), "outline_boxing_ring");
+    EXPECT_FLOAT_EQ(EntityScaleX(mesh, 0), 1.5f);
+    EXPECT_FLOAT_EQ(EntityZ(mesh, 0), -10);
+    EXPECT_EQ(GetEntityType(mesh), 3);
+    EXPECT_EQ(DebugLinesWith("ring.b3d").size(), 1u);
+    RingState()->SetGameView("overhead_view");
+    EXPECT_EQ(mesh->brush->no_texs, 3);
+}
+
 TEST_F(Ring, TheBoxersStandInTheirCornersFacingEachOther) {
     EnterRing();
     TEntity* white = RingBoxer(whiteBoxerKey)->GetNodeObject();
@@ -278,6 +295,7 @@ TEST_F(Ring, AMissingPlayerShowsNoScoreCountsNothingAndIsSaidOncePerEntry) {
     for (const platform::DrawRecord& record : recorder.Records())
         scores += record.op == platform::DrawOp::Text && record.text == "1";
     EXPECT_EQ(scores, 3);
+    for (const platform::DrawRecord& record : recorder.Records()) EXPECT_NE(record.text, "0");
     RingState()->EndMatch();
     EXPECT_EQ(RingState()->status_msg, "White Wins!");
     EXPECT_EQ(DebugLinesWith("no player \"player2\"").size(), 1u);
