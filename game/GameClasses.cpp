@@ -3,6 +3,8 @@
 #include "framework/TGameObjectAnimator.h"
 #include "framework/TMeshSequenceAnimator.h"
 #include "framework/TMovableGameObject.h"
+#include "framework/TOrthogonalGameView.h"
+#include "framework/TPlayerGameObject.h"
 #include "game/TBoxer.h"
 #include "game/TBoxerArmHitAnimator.h"
 #include "game/TBoxerBumperAnimator.h"
@@ -11,10 +13,15 @@
 #include "game/TBoxerMaintainYAnimator.h"
 #include "game/TBoxerPunchAnimator.h"
 #include "game/TBoxerReelAnimator.h"
+#include "game/TBoxerView.h"
+#include "game/TBoxingRing.h"
+#include "game/TBoxingRingOrthogonalGameView.h"
 #include "game/TNextScreenTimeoutAnimator.h"
+#include "game/TPlayer.h"
 #include "game/TPugnaro.h"
 #include "game/TPugnaroGameInit.h"
 #include "game/TPugnaroGameState.h"
+#include "game/TRing.h"
 #include "game/TSplashScreenState.h"
 #include "platform/TypeRegistry.h"
 
@@ -37,6 +44,18 @@ void RegisterGameClasses() {
         .Field("frameDelay", &TPugnaroGameInit::frameDelay)
         .Field("start", &TPugnaroGameInit::start)
         .Field("initCalled", &TPugnaroGameInit::initCalled);
+    // The match's fields are readable by name, for code that knows the ring only as a state.
+    RegisterClass<TBoxingRing>("TBoxingRing")
+        .Base<TPugnaroGameState>()
+        .Creatable()
+        .Field("min_remaining", &TBoxingRing::min_remaining)
+        .Field("secs_remaining", &TBoxingRing::secs_remaining)
+        .Field("match_started", &TBoxingRing::match_started)
+        .Field("status_msg", &TBoxingRing::status_msg);
+    RegisterClass<TRing>("TRing").Base<TNodeGameObject>().Creatable();
+    RegisterClass<TBoxingRingOrthogonalGameView>("TBoxingRingOrthogonalGameView")
+        .Base<TOrthogonalGameView>()
+        .Creatable();
     RegisterClass<TBoxer>("TBoxer")
         .Base<TMovableGameObject>()
         .Creatable()
@@ -71,6 +90,8 @@ void RegisterGameClasses() {
         .Field("end_time", &TBoxerReelAnimator::end_time)
         .Field("length", &TBoxerReelAnimator::length)
         .Field("direction", &TBoxerReelAnimator::direction);
+    RegisterClass<TBoxerView>("TBoxerView").Base<TGameView>().Creatable();
+    RegisterClass<TPlayer>("TPlayer").Base<TPlayerGameObject>().Creatable().Field("score", &TPlayer::score);
     RegisterClass<TPugnaro>("TPugnaro").Base<TGame>();
     RegisterClass<TPugnaroGameState>("TPugnaroGameState").Base<TGameState>().Creatable();
 }

@@ -15,6 +15,10 @@ struct GameColour {
 inline constexpr GameColour menuGold{197, 146, 58};
 // The menu entry under the mouse pointer.
 inline constexpr GameColour menuDarkGreen{16, 61, 0};
+// The white boxer, and the outlines of the black one.
+inline constexpr GameColour boxerWhite{214, 215, 214};
+// The black boxer, and the outlines of the white one.
+inline constexpr GameColour boxerBlack{0, 0, 0};
 // The clear colour behind every screen but the splash.
 inline constexpr GameColour screenGreen{107, 158, 66};
 // The clear colour behind the splash picture.

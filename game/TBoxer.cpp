@@ -17,6 +17,7 @@
 #include "framework/TSoundResource.h"
 #include "framework/ValueTypes.h"
 #include "game/CelShade.h"
+#include "game/LoadModel.h"
 #include "game/SharedResources.h"
 #include "game/TBoxerArmHitAnimator.h"
 #include "game/TBoxerFaceHitAnimator.h"
@@ -64,13 +65,6 @@ constexpr float cameraX = 0, cameraY = 5.5f, cameraZ = -9;
 constexpr float meshYaw = -90;
 constexpr const char* bodySphere = "body_hit_sphere";
 constexpr float bodySphereZ = 0.5f;
-
-// The model as one mesh; a cube when the file is missing (the engine says so) or holds no mesh.
-TMesh* LoadModel(const std::string& file) {
-    if (TMesh* mesh = LoadMesh(file, nullptr)) return mesh;
-    platform::DebugLog("[game] " + file + " holds no mesh, a cube instead");
-    return CreateCube(nullptr);
-}
 
 std::shared_ptr<SColor> OrDefault(std::shared_ptr<SColor> colour, std::int32_t grey) {
     return colour ? colour : _SCOLOR(grey, grey, grey, 255);

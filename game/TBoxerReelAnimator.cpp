@@ -2,21 +2,16 @@
 
 #include "framework/TGameState.h"
 #include "game/TBoxer.h"
+#include "game/TBoxingRing.h"
 #include "platform/Clock.h"
 #include "platform/Convert.h"
-#include "platform/TypeRegistry.h"
 
 namespace {
 
-// Whether the match of the ring state runs: the state's registered field "match_started"; 0 for no state
-// or a state without that field.
+// Whether the boxer's state is a ring with its match running.
 std::int32_t MatchRunning(const TGameState* state) {
-    if (!state) return 0;
-    const platform::ClassInfo* info = platform::ClassOf(*state);
-    if (!info) return 0;
-    for (const platform::FieldInfo* field : info->Fields())
-        if (field->Name() == "match_started") return field->GetInt(*state);
-    return 0;
+    const auto* ring = dynamic_cast<const TBoxingRing*>(state);
+    return ring ? ring->match_started : 0;
 }
 
 }  // namespace

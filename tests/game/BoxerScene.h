@@ -20,7 +20,7 @@
 #include "framework/ValueTypes.h"
 #include "game/GameClasses.h"
 #include "game/TBoxer.h"
-#include "platform/TypeRegistry.h"
+#include "game/TBoxingRing.h"
 #include "tests/game/harness/GameDataFolder.h"
 #include "tests/support/DebugLines.h"
 #include "tests/support/GLWindowTest.h"
@@ -28,10 +28,13 @@
 
 namespace gametest {
 
-// The ring's state as far as the boxer reads it: whether the match runs, as a registered field.
-class MatchState : public TGameState {
+// The ring's state as far as a boxer reads it (whether the match runs), without the match it builds when
+// entered or the scene it tears down when left.
+class BareRing : public TBoxingRing {
   public:
-    std::int32_t match_started = 0;
+    int OnSetGameState(std::shared_ptr<TGameState>) override { return 0; }
+    int OnRender2D() override { return 0; }
+    int OnLeaveGameState(std::shared_ptr<TGameState>) override { return 0; }
 };
 
 // What a boxer needs around it: the generated data in a folder of the test's own, the modules afresh with
@@ -49,13 +52,9 @@ class BoxerWorld {
         RegisterFrameworkClasses();
         RegisterGameRootClasses();
         RegisterGameClasses();
-        platform::RegisterClass<MatchState>("MatchState")
-            .Base<TGameState>()
-            .Creatable()
-            .Field("match_started", &MatchState::match_started);
         game = TGame::New<TGame>();
         TGame::timer->speedfactor = 1;
-        state = std::make_shared<MatchState>();
+        state = std::make_shared<BareRing>();
         TGame::AddGameState(stateKey, state);
         game->AddGameResource("block", TSoundResource::Create("sounds/block.ogg", 2, 1));
         game->AddGameResource("hit", TSoundResource::Create("sounds/hit.ogg", 2, 1));
@@ -90,7 +89,7 @@ class BoxerWorld {
     GameDataFolder app;
     testsupport::DebugLines debug;
     std::shared_ptr<TGame> game;
-    std::shared_ptr<MatchState> state;
+    std::shared_ptr<BareRing> state;
 };
 
 // A boxer world on the real window, so that textures load and scenes draw.

@@ -11,6 +11,7 @@
 #include "framework/TNetGameObject.h"
 #include "game/GameClasses.h"
 #include "game/StateKeys.h"
+#include "game/TBoxingRing.h"
 #include "game/TPugnaro.h"
 #include "game/TPugnaroGameInit.h"
 #include "game/TPugnaroGameState.h"
@@ -51,9 +52,15 @@ std::shared_ptr<TGameState> StandIn() { return std::make_shared<TPugnaroGameStat
 // The nine states in the entry's order, each made just before it is registered ("init" reads the
 // settings when it is made).
 const std::pair<const char*, StateFactory> gameStates[] = {
-    {initStateKey, Make<TPugnaroGameInit>},  {titleScreenKey, StandIn},   {splashStateKey, Make<TSplashScreenState>},
-    {optionsStateKey, StandIn},              {creditsStateKey, StandIn},  {singlePlayerInitKey, StandIn},
-    {twoPlayerInitKey, StandIn},             {networkInitKey, StandIn},   {boxingRingKey, StandIn},
+    {initStateKey, Make<TPugnaroGameInit>},
+    {titleScreenKey, StandIn},
+    {splashStateKey, Make<TSplashScreenState>},
+    {optionsStateKey, StandIn},
+    {creditsStateKey, StandIn},
+    {singlePlayerInitKey, StandIn},
+    {twoPlayerInitKey, StandIn},
+    {networkInitKey, StandIn},
+    {boxingRingKey, Make<TBoxingRing>},
 };
 
 void InitModules() {
