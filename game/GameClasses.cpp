@@ -1,5 +1,6 @@
 #include "game/GameClasses.h"
 
+#include "framework/TCollisionManager.h"
 #include "framework/TGameObjectAnimator.h"
 #include "framework/TMeshSequenceAnimator.h"
 #include "framework/TMovableGameObject.h"
@@ -22,6 +23,7 @@
 #include "game/TPugnaroGameInit.h"
 #include "game/TPugnaroGameState.h"
 #include "game/TRing.h"
+#include "game/TRingCollisions.h"
 #include "game/TSplashScreenState.h"
 #include "platform/TypeRegistry.h"
 
@@ -53,6 +55,7 @@ void RegisterGameClasses() {
         .Field("match_started", &TBoxingRing::match_started)
         .Field("status_msg", &TBoxingRing::status_msg);
     RegisterClass<TRing>("TRing").Base<TNodeGameObject>().Creatable();
+    RegisterClass<TRingCollisions>("TRingCollisions").Base<TCollisionManager>().Creatable();
     RegisterClass<TBoxingRingOrthogonalGameView>("TBoxingRingOrthogonalGameView")
         .Base<TOrthogonalGameView>()
         .Creatable();

@@ -63,7 +63,6 @@ constexpr std::array<int, 7> hiddenAtStart{1, 2, 3, 5, 6, 7, 9};
 constexpr const char* cameraPrefix = "boxer_cam_";
 constexpr float cameraX = 0, cameraY = 5.5f, cameraZ = -9;
 constexpr float meshYaw = -90;
-constexpr const char* bodySphere = "body_hit_sphere";
 constexpr float bodySphereZ = 0.5f;
 
 std::shared_ptr<SColor> OrDefault(std::shared_ptr<SColor> colour, std::int32_t grey) {
@@ -162,7 +161,7 @@ int TBoxer::InitializeCollisions() {
         const MeshChild& arm = meshChildren[index];
         addSphere(FindChild(_node, arm.prefix + obj_key), arm.sphere, arm.sphereX, arm.sphereZ);
     }
-    addSphere(_node, bodySphere, 0, bodySphereZ);
+    addSphere(_node, bodySphereName, 0, bodySphereZ);
     return 0;
 }
 

@@ -46,6 +46,8 @@ class TBoxer : public TMovableGameObject {
     static constexpr std::int32_t armTypeOffset = 20;
     static constexpr float pivotRadius = 3.0f;
     static constexpr float hitSphereRadius = 0.75f;
+    // The body's hit sphere; the arms' spheres are named after their meshes.
+    static constexpr const char* bodySphereName = "body_hit_sphere";
     static constexpr float outlineWidth = 0.05f;
     static constexpr int pickSphere = 1;
 

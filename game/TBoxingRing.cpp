@@ -30,6 +30,7 @@
 #include "game/TBoxingRingOrthogonalGameView.h"
 #include "game/TPlayer.h"
 #include "game/TRing.h"
+#include "game/TRingCollisions.h"
 #include "platform/Convert.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -37,6 +38,7 @@
 namespace {
 
 constexpr const char* ringTimerKey = "ring_timer";
+constexpr const char* collisionManagerKey = "collision_manager";
 // Each boxer's positioning animators: facing the other within 35 degrees, on the floor, 4 units apart.
 constexpr const char* faceBoxerKey = "face_boxer";
 constexpr const char* maintainYKey = "maintain_y";
@@ -212,6 +214,7 @@ int TBoxingRing::OnSetGameState(std::shared_ptr<TGameState>) {
     InitGameViews();
     ResetTime();
     match_started = 0;
+    AddAnimator(collisionManagerKey, TRingCollisions::Create(), matchSequence);
     return 0;
 }
 
@@ -254,8 +257,12 @@ std::shared_ptr<TPlayer> TBoxingRing::FindPlayer(const std::string& key) {
 std::shared_ptr<TBoxer> TBoxingRing::FindAvatarBoxer(const std::string& playerKey) {
     std::shared_ptr<TPlayer> player = FindPlayer(playerKey);
     if (!player) return nullptr;
-    auto boxer = std::dynamic_pointer_cast<TBoxer>(player->GetAvatar());
-    if (!boxer) ReportMissingOnce("no boxer \"" + player->avatar + "\" for \"" + playerKey + "\"");
+    return FindBoxer(player->avatar);
+}
+
+std::shared_ptr<TBoxer> TBoxingRing::FindBoxer(const std::string& key) {
+    auto boxer = std::dynamic_pointer_cast<TBoxer>(GetGameObject(key));
+    if (!boxer) ReportMissingOnce("no boxer \"" + key + "\"");
     return boxer;
 }
 

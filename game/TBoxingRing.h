@@ -62,11 +62,13 @@ class TBoxingRing : public TPugnaroGameState {
     // collision rules, entities and cached textures freed.
     int OnLeaveGameState(std::shared_ptr<TGameState> next) override;
 
+    // The player or the boxer under the key, or none (said once per entry).
+    std::shared_ptr<TPlayer> FindPlayer(const std::string& key);
+    std::shared_ptr<TBoxer> FindBoxer(const std::string& key);
+
   private:
     // Each boxer's animators that keep it facing the other, on the floor and apart.
     void AddPositioningAnimators(TBoxer& white, TBoxer& black);
-    // The player under the key, or none (said once per entry).
-    std::shared_ptr<TPlayer> FindPlayer(const std::string& key);
     // The player's boxer, or none (said once per entry).
     std::shared_ptr<TBoxer> FindAvatarBoxer(const std::string& playerKey);
     // Both players' boxers free to move (1) or frozen (0).

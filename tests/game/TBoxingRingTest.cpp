@@ -10,6 +10,7 @@
 
 #include "engine/TBrush.h"
 #include "engine/TCamera.h"
+#include "engine/TCollisionPair.h"
 #include "engine/TEntity.h"
 #include "engine/TTexture.h"
 #include "engine/commands/CollisionCommands.h"
@@ -28,6 +29,7 @@
 #include "game/TBoxerMaintainYAnimator.h"
 #include "game/TBoxingRingOrthogonalGameView.h"
 #include "game/TRing.h"
+#include "game/TRingCollisions.h"
 #include "gui/vv_TGadget.h"
 #include "platform/Draw2DRecorder.h"
 #include "platform/ImageFont.h"
@@ -86,6 +88,23 @@ TEST_F(Ring, EachBoxerFacesKeepsToTheFloorAndKeepsApartFromTheOtherInThatOrder) 
         EXPECT_EQ(face->angle_limit, 35.0f);
         EXPECT_EQ(bumper->other_boxer_key, other);
         EXPECT_EQ(bumper->distance, 4.0f);
+    }
+}
+
+TEST_F(Ring, EveryEntryRegistersPunchResolutionAndTheBoxersRulesAgainstTheRing) {
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        EnterRing();
+        std::shared_ptr<TBoxingRing> ring = RingState();
+        EXPECT_NE(std::dynamic_pointer_cast<TRingCollisions>(ring->GetAnimator("collision_manager")), nullptr);
+        ASSERT_TRUE(ring->animator_seq.lists[2].has_value());
+        std::vector<std::string> keys;
+        for (const AnimatorSlot& slot : *ring->animator_seq.lists[2]) keys.push_back(slot.key);
+        EXPECT_EQ(keys, std::vector<std::string>{"collision_manager"});
+        std::vector<std::vector<int>> rules;
+        for (const TCollisionPair& rule : TCollisionPair::list)
+            rules.push_back({rule.src_type, rule.des_type, rule.col_method, rule.response});
+        EXPECT_EQ(rules, (std::vector<std::vector<int>>{{1, 3, 2, 4}, {2, 3, 2, 4}}));
     }
 }
 
@@ -292,6 +311,7 @@ TEST_F(Ring, TheMatchFieldsAreKnownToTheTypeRegistryByName) {
 TEST(RingClasses, AreRegisteredWithTheirBasesAndFields) {
     const std::pair<const char*, const char*> rows[] = {
         {"TRing", "TNodeGameObject"},
+        {"TRingCollisions", "TCollisionManager"},
         {"TBoxingRingOrthogonalGameView", "TOrthogonalGameView"},
         {"TBoxerView", "TGameView"},
         {"TPlayer", "TPlayerGameObject"}};
