@@ -4,9 +4,12 @@
 #include "framework/TGameObjectAnimator.h"
 #include "framework/TMeshSequenceAnimator.h"
 #include "framework/TMovableGameObject.h"
+#include "framework/TMovableGameObjectController.h"
 #include "framework/TOrthogonalGameView.h"
 #include "framework/TPlayerGameObject.h"
+#include "game/TAIBoxerController.h"
 #include "game/TBoxer.h"
+#include "game/TBoxerController.h"
 #include "game/TBoxerArmHitAnimator.h"
 #include "game/TBoxerBumperAnimator.h"
 #include "game/TBoxerFaceBoxerAnimator.h"
@@ -17,6 +20,8 @@
 #include "game/TBoxerView.h"
 #include "game/TBoxingRing.h"
 #include "game/TBoxingRingOrthogonalGameView.h"
+#include "game/TJoystickBoxerController.h"
+#include "game/TKeyboardBoxerController.h"
 #include "game/TNextScreenTimeoutAnimator.h"
 #include "game/TPlayer.h"
 #include "game/TPugnaro.h"
@@ -29,7 +34,6 @@
 
 void RegisterGameClasses() {
     using platform::RegisterClass;
-    // Classes join here as they are written, each at its place in the order of the header.
     RegisterClass<TSplashScreenState>("TSplashScreenState")
         .Base<TPugnaroGameState>()
         .Creatable()
@@ -59,6 +63,10 @@ void RegisterGameClasses() {
     RegisterClass<TBoxingRingOrthogonalGameView>("TBoxingRingOrthogonalGameView")
         .Base<TOrthogonalGameView>()
         .Creatable();
+    RegisterClass<TBoxerController>("TBoxerController")
+        .Base<TMovableGameObjectController>()
+        .Creatable()
+        .Field("other_boxer_key", &TBoxerController::other_boxer_key);
     RegisterClass<TBoxer>("TBoxer")
         .Base<TMovableGameObject>()
         .Creatable()
@@ -95,6 +103,24 @@ void RegisterGameClasses() {
         .Field("direction", &TBoxerReelAnimator::direction);
     RegisterClass<TBoxerView>("TBoxerView").Base<TGameView>().Creatable();
     RegisterClass<TPlayer>("TPlayer").Base<TPlayerGameObject>().Creatable().Field("score", &TPlayer::score);
+    RegisterClass<TKeyboardBoxerController>("TKeyboardBoxerController")
+        .Base<TBoxerController>()
+        .Creatable();
+    RegisterClass<TJoystickBoxerController>("TJoystickBoxerController")
+        .Base<TBoxerController>()
+        .Creatable()
+        .Field("joystick_num", &TJoystickBoxerController::joystick_num);
+    RegisterClass<TAIBoxerController>("TAIBoxerController")
+        .Base<TBoxerController>()
+        .Creatable()
+        .Field("current_mode", &TAIBoxerController::current_mode)
+        .Field("current_direction", &TAIBoxerController::current_direction)
+        .Field("current_direction_start", &TAIBoxerController::current_direction_start)
+        .Field("current_direction_end", &TAIBoxerController::current_direction_end)
+        .Field("agression_countdown", &TAIBoxerController::agression_countdown)
+        .Field("agression_cnt", &TAIBoxerController::agression_cnt)
+        .Field("agression_length", &TAIBoxerController::agression_length)
+        .Field("agression_start", &TAIBoxerController::agression_start);
     RegisterClass<TPugnaro>("TPugnaro").Base<TGame>();
     RegisterClass<TPugnaroGameState>("TPugnaroGameState").Base<TGameState>().Creatable();
 }
