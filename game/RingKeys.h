@@ -19,3 +19,9 @@ inline constexpr const char* whiteCornerViewKey = "overhead_angled_white_corner"
 inline constexpr const char* whiteBoxerViewKey = "boxer1_view";
 inline constexpr const char* blackBoxerViewKey = "boxer2_view";
 inline constexpr const char* orthoViewKey = "ortho_view";
+
+// The controllers a match set-up puts beside the players; the state updates them in this key order.
+inline constexpr const char* whiteJoystickControllerKey = "player1_joy_controller";
+inline constexpr const char* whiteKeyControllerKey = "player1_key_controller";
+inline constexpr const char* blackJoystickControllerKey = "player2_joy_controller";
+inline constexpr const char* blackKeyControllerKey = "player2_key_controller";

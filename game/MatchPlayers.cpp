@@ -1,0 +1,58 @@
+#include "game/MatchPlayers.h"
+
+#include "framework/TGameState.h"
+#include "game/RingKeys.h"
+#include "game/TAIBoxerController.h"
+#include "game/TJoystickBoxerController.h"
+#include "game/TKeyboardBoxerController.h"
+#include "game/TPlayer.h"
+#include "platform/Convert.h"
+
+namespace matchplayers {
+namespace {
+
+int ReadCode(TTarnIni& settings, const gamesettings::Key& key) {
+    return platform::TextToInt(gamesettings::Read(settings, key));
+}
+
+void AddKeyboardPlayer(TGameState& ring, TTarnIni& settings, const gamesettings::BoxerControls& controls,
+                       const char* playerKey, const char* controllerKey, const char* boxer, const char* other) {
+    ring.AddGameObject(playerKey, TPlayer::Create(boxer, controllerKey));
+    ring.AddGameObject(controllerKey,
+                       TKeyboardBoxerController::Create(boxer, ReadCode(settings, controls.up),
+                                                        ReadCode(settings, controls.down),
+                                                        ReadCode(settings, controls.left),
+                                                        ReadCode(settings, controls.right),
+                                                        ReadCode(settings, controls.punch), other));
+}
+
+}  // namespace
+
+void AddWhiteKeyboardPlayer(TGameState& ring, TTarnIni& settings) {
+    AddKeyboardPlayer(ring, settings, gamesettings::white, whitePlayerKey, whiteKeyControllerKey, whiteBoxerKey,
+                      blackBoxerKey);
+}
+
+void AddBlackKeyboardPlayer(TGameState& ring, TTarnIni& settings) {
+    AddKeyboardPlayer(ring, settings, gamesettings::black, blackPlayerKey, blackKeyControllerKey, blackBoxerKey,
+                      whiteBoxerKey);
+}
+
+void AddComputerPlayer(TGameState& ring) {
+    ring.AddGameObject(blackPlayerKey, TPlayer::Create(blackBoxerKey, blackKeyControllerKey));
+    ring.AddGameObject(blackKeyControllerKey, TAIBoxerController::Create(blackBoxerKey, whiteBoxerKey));
+}
+
+void AddWhiteJoystick(TGameState& ring, int port) {
+    ring.AddGameObject(whiteJoystickControllerKey, TJoystickBoxerController::Create(whiteBoxerKey, port, blackBoxerKey));
+}
+
+void AddBlackJoystick(TGameState& ring, int port) {
+    ring.AddGameObject(blackJoystickControllerKey, TJoystickBoxerController::Create(blackBoxerKey, port, whiteBoxerKey));
+}
+
+int JoystickPort(TTarnIni& settings, const gamesettings::BoxerControls& controls) {
+    return ReadCode(settings, controls.joystick);
+}
+
+}  // namespace matchplayers
