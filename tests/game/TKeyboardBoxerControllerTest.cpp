@@ -10,6 +10,7 @@
 #include "framework/TTarnIni.h"
 #include "game/GameSettings.h"
 #include "game/RingKeys.h"
+#include "game/TBoxerReelAnimator.h"
 #include "game/TKeyboardBoxerController.h"
 #include "platform/Input.h"
 #include "tests/game/ControllerHarness.h"
@@ -134,6 +135,28 @@ TEST_F(KeyboardController, NoKeyChangesABoxerThatMayNotMoveBeforeTheBellOrAfterT
         for (int code : {38, 37, 13}) ReleaseKey(code);
         RunFrames(1);
     }
+}
+
+TEST_F(KeyboardController, DuringAReelTheKeysAddNothingToTheBoxersOwnStagger) {
+    Fight();
+    for (int code : {38, 39}) HoldKey(code);
+    RunFrames(2);
+    ExpectMove(NextFrameMove(whiteBoxerKey), step, -step);
+    // Hit from the left: the reel drifts the boxer left and back from its first pass, which runs after
+    // that frame's controllers; from then on it holds the boxer.
+    RingBoxer(whiteBoxerKey)->WasHit("left_hand");
+    TapKey(13);
+    RunFrames(1);
+    int reelFrames = 0;
+    while (RingBoxer(whiteBoxerKey)->GetAnimator(TBoxer::reelKey) && reelFrames < 100) {
+        SCOPED_TRACE(reelFrames);
+        const FrameMove move = NextFrameMove(whiteBoxerKey);
+        if (RingBoxer(whiteBoxerKey)->GetAnimator(TBoxer::reelKey))
+            ExpectMove(move, TBoxerReelAnimator::forwardStep * step, TBoxerReelAnimator::sidewaysStep * step);
+        EXPECT_EQ(RingBoxer(whiteBoxerKey)->is_punching, 0);
+        ++reelFrames;
+    }
+    EXPECT_GT(reelFrames, 5);
 }
 
 TEST_F(KeyboardController, KeyCodesFromSettingsReadLeadingDigitsHexAndDefaultsAndAWordIsNoKey) {
