@@ -29,8 +29,25 @@
 #include "game/TPugnaroGameState.h"
 #include "game/TRing.h"
 #include "game/TRingCollisions.h"
+#include "game/TSinglePlayerInit.h"
 #include "game/TSplashScreenState.h"
+#include "game/TTwoPlayerInit.h"
 #include "platform/TypeRegistry.h"
+
+namespace {
+
+// A set-up state: a game state with its own fields, held in a C++ base the registry does not list.
+template <class SetUp>
+void RegisterMatchSetUp(const char* name) {
+    platform::RegisterClass<SetUp>(name)
+        .template Base<TPugnaroGameState>()
+        .Creatable()
+        .template Field<std::int32_t>("frameDelay", &SetUp::frameDelay)
+        .template Field<std::int32_t>("start", &SetUp::start)
+        .template Field<std::int32_t>("initCalled", &SetUp::initCalled);
+}
+
+}  // namespace
 
 void RegisterGameClasses() {
     using platform::RegisterClass;
@@ -63,6 +80,8 @@ void RegisterGameClasses() {
     RegisterClass<TBoxingRingOrthogonalGameView>("TBoxingRingOrthogonalGameView")
         .Base<TOrthogonalGameView>()
         .Creatable();
+    RegisterMatchSetUp<TSinglePlayerInit>("TSinglePlayerInit");
+    RegisterMatchSetUp<TTwoPlayerInit>("TTwoPlayerInit");
     RegisterClass<TBoxerController>("TBoxerController")
         .Base<TMovableGameObjectController>()
         .Creatable()

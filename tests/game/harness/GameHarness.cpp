@@ -15,7 +15,9 @@
 #include "game/TPugnaro.h"
 #include "game/TPugnaroGameInit.h"
 #include "game/TPugnaroGameState.h"
+#include "game/TSinglePlayerInit.h"
 #include "game/TSplashScreenState.h"
+#include "game/TTwoPlayerInit.h"
 #include "gui/vv_TLabel.h"
 #include "gui/vv_TVelvarn.h"
 #include "platform/App.h"
@@ -57,8 +59,8 @@ const std::pair<const char*, StateFactory> gameStates[] = {
     {splashStateKey, Make<TSplashScreenState>},
     {optionsStateKey, StandIn},
     {creditsStateKey, StandIn},
-    {singlePlayerInitKey, StandIn},
-    {twoPlayerInitKey, StandIn},
+    {singlePlayerInitKey, Make<TSinglePlayerInit>},
+    {twoPlayerInitKey, Make<TTwoPlayerInit>},
     {networkInitKey, StandIn},
     {boxingRingKey, Make<TBoxingRing>},
 };
