@@ -12,10 +12,14 @@
 #include "game/GameClasses.h"
 #include "game/StateKeys.h"
 #include "game/TBoxingRing.h"
+#include "game/TCreditsScreen.h"
+#include "game/TNetworkInit.h"
+#include "game/TOptionsScreen.h"
 #include "game/TPugnaro.h"
 #include "game/TPugnaroGameInit.h"
 #include "game/TPugnaroGameState.h"
 #include "game/TSplashScreenState.h"
+#include "game/TTitleScreen.h"
 #include "gui/vv_TLabel.h"
 #include "gui/vv_TVelvarn.h"
 #include "platform/App.h"
@@ -53,13 +57,13 @@ std::shared_ptr<TGameState> StandIn() { return std::make_shared<TPugnaroGameStat
 // settings when it is made).
 const std::pair<const char*, StateFactory> gameStates[] = {
     {initStateKey, Make<TPugnaroGameInit>},
-    {titleScreenKey, StandIn},
+    {titleScreenKey, Make<TTitleScreen>},
     {splashStateKey, Make<TSplashScreenState>},
-    {optionsStateKey, StandIn},
-    {creditsStateKey, StandIn},
+    {optionsStateKey, Make<TOptionsScreen>},
+    {creditsStateKey, Make<TCreditsScreen>},
     {singlePlayerInitKey, StandIn},
     {twoPlayerInitKey, StandIn},
-    {networkInitKey, StandIn},
+    {networkInitKey, Make<TNetworkInit>},
     {boxingRingKey, Make<TBoxingRing>},
 };
 
