@@ -61,6 +61,16 @@ TEST_F(OptionsScreen, AResolutionOutsideTheCycleShowsAsItIsAndAClickBringsItBack
     EXPECT_EQ(Click(entry), "1024x768");
 }
 
+TEST_F(OptionsScreen, ApplyOfASizeOutsideTheCycleFallsBackTo800x600AndTheEntryStillShowsIt) {
+    OpenOptions("[video]\nresolution=1600x1200\n");
+    ASSERT_TRUE(ClickLabel("APPLY"));
+    ASSERT_TRUE(RunUntilState(optionsStateKey));
+    EXPECT_EQ(DebugLinesWith("Unsupported graphics mode.  Defaulting to 800x600").size(), 2u);
+    EXPECT_EQ(backend->graphicsRequests.back(), (GraphicsRequest{800, 600, 0, 2, 60}));
+    EXPECT_EQ(Options()->res_toggle->GetText(), "1600x1200");
+    EXPECT_EQ(app.Read("settings.ini"), "[video]\r\nresolution=1600x1200\r\n\r\n");
+}
+
 struct FullScreenRow {
     const char* name;
     const char* value;  // none: no key
