@@ -12,11 +12,15 @@
 #include "game/GameClasses.h"
 #include "game/StateKeys.h"
 #include "game/TBoxingRing.h"
+#include "game/TCreditsScreen.h"
+#include "game/TNetworkInit.h"
+#include "game/TOptionsScreen.h"
 #include "game/TPugnaro.h"
 #include "game/TPugnaroGameInit.h"
 #include "game/TPugnaroGameState.h"
 #include "game/TSinglePlayerInit.h"
 #include "game/TSplashScreenState.h"
+#include "game/TTitleScreen.h"
 #include "game/TTwoPlayerInit.h"
 #include "gui/vv_TLabel.h"
 #include "gui/vv_TVelvarn.h"
@@ -48,20 +52,17 @@ std::shared_ptr<TGameState> Make() {
     return std::make_shared<S>();
 }
 
-// A state not built yet: a plain game state that does nothing.
-std::shared_ptr<TGameState> StandIn() { return std::make_shared<TPugnaroGameState>(); }
-
 // The nine states in the entry's order, each made just before it is registered ("init" reads the
 // settings when it is made).
 const std::pair<const char*, StateFactory> gameStates[] = {
     {initStateKey, Make<TPugnaroGameInit>},
-    {titleScreenKey, StandIn},
+    {titleScreenKey, Make<TTitleScreen>},
     {splashStateKey, Make<TSplashScreenState>},
-    {optionsStateKey, StandIn},
-    {creditsStateKey, StandIn},
+    {optionsStateKey, Make<TOptionsScreen>},
+    {creditsStateKey, Make<TCreditsScreen>},
     {singlePlayerInitKey, Make<TSinglePlayerInit>},
     {twoPlayerInitKey, Make<TTwoPlayerInit>},
-    {networkInitKey, StandIn},
+    {networkInitKey, Make<TNetworkInit>},
     {boxingRingKey, Make<TBoxingRing>},
 };
 
