@@ -1,6 +1,7 @@
 #include "tests/program/RealProgram.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +47,7 @@ bool RealProgram::Start() {
     pid_ = fork();
     if (pid_ < 0) return false;
     if (pid_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         setenv("DISPLAY", display_.Name().c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (chdir("/") == 0) execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));

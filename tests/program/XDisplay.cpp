@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,8 @@ XDisplay::XDisplay(int width, int height) {
     if (pipe2(fds, O_CLOEXEC) != 0) return;
     pid_t pid = fork();
     if (pid == 0) {
+        // Gone with the test, however it ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         // The server writes its display number to the descriptor once it takes connections.
         dup2(fds[1], 3);
         fcntl(3, F_SETFD, 0);
