@@ -9,23 +9,11 @@
 #include "framework/TGame.h"
 #include "framework/TGameState.h"
 #include "framework/TNetGameObject.h"
-#include "game/GameClasses.h"
-#include "game/StateKeys.h"
-#include "game/TBoxingRing.h"
-#include "game/TCreditsScreen.h"
-#include "game/TNetworkInit.h"
-#include "game/TOptionsScreen.h"
+#include "game/ProgramEntry.h"
 #include "game/TPugnaro.h"
-#include "game/TPugnaroGameInit.h"
-#include "game/TPugnaroGameState.h"
-#include "game/TSinglePlayerInit.h"
-#include "game/TSplashScreenState.h"
-#include "game/TTitleScreen.h"
-#include "game/TTwoPlayerInit.h"
 #include "gui/vv_TLabel.h"
 #include "gui/vv_TVelvarn.h"
 #include "platform/App.h"
-#include "platform/ImageFont.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
@@ -44,44 +32,6 @@ class HarnessGame : public TPugnaro {
 
     int OnGameEnd() override { return stoppedByHarness && stoppedByHarness() ? 0 : TPugnaro::OnGameEnd(); }
 };
-
-using StateFactory = std::shared_ptr<TGameState> (*)();
-
-template <class S>
-std::shared_ptr<TGameState> Make() {
-    return std::make_shared<S>();
-}
-
-// The nine states in the entry's order, each made just before it is registered ("init" reads the
-// settings when it is made).
-const std::pair<const char*, StateFactory> gameStates[] = {
-    {initStateKey, Make<TPugnaroGameInit>},
-    {titleScreenKey, Make<TTitleScreen>},
-    {splashStateKey, Make<TSplashScreenState>},
-    {optionsStateKey, Make<TOptionsScreen>},
-    {creditsStateKey, Make<TCreditsScreen>},
-    {singlePlayerInitKey, Make<TSinglePlayerInit>},
-    {twoPlayerInitKey, Make<TTwoPlayerInit>},
-    {networkInitKey, Make<TNetworkInit>},
-    {boxingRingKey, Make<TBoxingRing>},
-};
-
-void InitModules() {
-    InitEngineModule();
-    platform::InitFontLoader();
-    vv_InitModule();
-    platform::OpenAudio();
-    platform::JoyCount();
-    InitNexumModule();
-}
-
-void RegisterClasses() {
-    RegisterFrameworkClasses();
-    CreateFrameworkGlobals();
-    RegisterGameRootClasses();
-    RegisterGameClasses();
-    platform::RegisterClass<HarnessGame>("HarnessGame").Base<TPugnaro>();
-}
 
 }  // namespace
 
@@ -116,18 +66,16 @@ void GameHarness::TearDown() {
 }
 
 void GameHarness::StartGame() {
-    InitModules();
-    RegisterClasses();
+    StartUpProgram([this] {
+        platform::RegisterClass<HarnessGame>("HarnessGame").Base<TPugnaro>();
+        auto created = TGame::New<HarnessGame>();
+        created->stoppedByHarness = [this] { return stopping_; };
+        game = created;
+        return created;
+    });
     backend = std::make_shared<HarnessFrameBackend>(pixels_, [this] { return Poll(); });
     SetFrameBackend(backend);
-    platform::SetAppTitle("Pugnaro v1.01");
-    auto created = TGame::New<HarnessGame>();
-    created->stoppedByHarness = [this] { return stopping_; };
-    game = created;
-    game->SetVersion("1.01");
-    for (const auto& [key, make] : gameStates) TGame::AddGameState(key, make());
     platform::LogSoundStarts(true);
-    TGame::SetGameState(initStateKey);
 }
 
 bool GameHarness::Poll() {
