@@ -89,6 +89,7 @@ void RealProgram::MoveMouse(int x, int y) const {
 // Without --window the buttons and keys go through XTEST to the window with the focus.
 void RealProgram::Click(int x, int y, int button) const {
     MoveMouse(x, y);
+    std::this_thread::sleep_for(pointerRest);
     Xdotool({"mousedown", std::to_string(button)});
     std::this_thread::sleep_for(clickHold);
     Xdotool({"mouseup", std::to_string(button)});

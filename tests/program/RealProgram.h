@@ -25,8 +25,10 @@ namespace programtest {
 class RealProgram {
   public:
     static constexpr auto clickHold = std::chrono::milliseconds(100);
-    // Two frames and more at 60 frames a second.
-    static constexpr auto keyHold = std::chrono::milliseconds(50);
+    // Two frames and more, even at the largest size, where frames take longer.
+    static constexpr auto keyHold = std::chrono::milliseconds(100);
+    // The pointer rests on a spot for a few frames before a button goes down there.
+    static constexpr auto pointerRest = std::chrono::milliseconds(200);
 
     explicit RealProgram(const XDisplay& display);
     // Ends the program if it still runs.
@@ -45,7 +47,7 @@ class RealProgram {
 
     // The pointer to window pixel (x, y).
     void MoveMouse(int x, int y) const;
-    // The pointer to (x, y), the button down, and up clickHold later.
+    // The pointer to (x, y), the button down pointerRest later, and up clickHold after that.
     void Click(int x, int y, int button = 1) const;
     // The key (an X key name: "Escape", "F1", "Return") down, and up keyHold later.
     void Key(const std::string& name) const;

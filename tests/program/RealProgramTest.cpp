@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,7 +27,14 @@ struct Rgb {
 };
 
 constexpr Rgb menuGreen{107, 158, 66};
+constexpr Rgb gold{197, 146, 58};
+constexpr Rgb hoverGreen{16, 61, 0};
 constexpr int gridStep = 50;
+// Glyph pixels of a text band in the colour, at the least.
+constexpr int textPixels = 10;
+
+// Design space to window pixels, as the game scales it.
+int Scaled(int design, int size, int base) { return design * size / base; }
 
 Rgb PixelAt(const platform::Pixmap& shot, int x, int y) {
     const std::uint8_t* p = shot.PixelPtr(x, y);
@@ -37,15 +45,36 @@ bool Near(const Rgb& a, const Rgb& b) {
     return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
 }
 
+std::string Text(const Rgb& c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
 std::string Text(int x, int y, const Rgb& seen, const Rgb& wanted) {
-    std::ostringstream out;
-    out << "(" << x << ", " << y << ") is " << seen.r << "," << seen.g << "," << seen.b << ", not "
-        << wanted.r << "," << wanted.g << "," << wanted.b;
-    return out.str();
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + Text(seen) + ", not " +
+           Text(wanted);
 }
 
 // The points where the screenshot differs from what was expected there, one line each.
 using Expectation = std::function<std::vector<std::string>(const platform::Pixmap&)>;
+
+Expectation AllOf(std::vector<Expectation> parts) {
+    return [parts](const platform::Pixmap& shot) {
+        std::vector<std::string> wrong;
+        for (const Expectation& part : parts) {
+            std::vector<std::string> more = part(shot);
+            wrong.insert(wrong.end(), more.begin(), more.end());
+        }
+        return wrong;
+    };
+}
+
+Expectation OfSize(int width, int height) {
+    return [width, height](const platform::Pixmap& shot) {
+        if (shot.Width() == width && shot.Height() == height) return std::vector<std::string>{};
+        return std::vector<std::string>{"window " + std::to_string(shot.Width()) + "x" +
+                                        std::to_string(shot.Height())};
+    };
+}
 
 // At the middle of every cell of a grid over the window, the picture's own pixel.
 Expectation ShowsPicture(const Shot& picture) {
@@ -62,18 +91,60 @@ Expectation ShowsPicture(const Shot& picture) {
     };
 }
 
-// The colour along each of the rows (design-space y of the 800x600 layout, scaled to the window).
+// The colour along each of the rows (design y of the 800x600 layout).
 Expectation RowsOf(const Rgb& colour, std::vector<int> designRows) {
     return [colour, designRows](const platform::Pixmap& shot) {
         std::vector<std::string> wrong;
         for (int design : designRows) {
-            const int y = design * shot.Height() / 600;
+            const int y = Scaled(design, shot.Height(), 600);
             for (int x = 10; x < shot.Width(); x += 20)
                 if (const Rgb seen = PixelAt(shot, x, y); !Near(seen, colour))
                     wrong.push_back(Text(x, y, seen, colour));
         }
         return wrong;
     };
+}
+
+// A design-space box of the 800x600 layout.
+struct Band {
+    const char* what;
+    int top, height;
+    int left = 200, width = 400;  // the middle half: a centred text lies there
+};
+
+// Text in the colour inside the box (at least textPixels of it), and none in the colour `not`.
+Expectation TextIn(const Band& band, const Rgb& colour, std::optional<Rgb> not_ = std::nullopt) {
+    return [band, colour, not_](const platform::Pixmap& shot) {
+        const int w = shot.Width(), h = shot.Height();
+        int found = 0, other = 0;
+        for (int y = Scaled(band.top, h, 600); y < Scaled(band.top + band.height, h, 600) && y < h; ++y)
+            for (int x = Scaled(band.left, w, 800); x < Scaled(band.left + band.width, w, 800) && x < w;
+                 ++x) {
+                const Rgb seen = PixelAt(shot, x, y);
+                found += Near(seen, colour);
+                other += not_ && Near(seen, *not_);
+            }
+        std::vector<std::string> wrong;
+        if (found < textPixels)
+            wrong.push_back(std::string(band.what) + ": " + std::to_string(found) + " pixels of " +
+                            Text(colour));
+        if (other > 0)
+            wrong.push_back(std::string(band.what) + ": " + std::to_string(other) + " pixels of " +
+                            Text(*not_));
+        return wrong;
+    };
+}
+
+Expectation Gold(const Band& band) { return TextIn(band, gold, hoverGreen); }
+
+// The value of a key in settings.ini's text; none when the key is not there.
+std::optional<std::string> SettingsValue(const std::string& text, const std::string& key) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    }
+    return std::nullopt;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -83,11 +154,46 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The title menu's entries and texts.
+const Band titleText{"PUGNARO", 75, 40};
+const Band versionText{"VERSION 1.01", 570, 13};
+const Band onePlayer{"1 PLAYER", 125, 55}, twoPlayers{"2 PLAYERS", 195, 55}, optionsEntry{"OPTIONS", 265, 55},
+    creditsEntry{"CREDITS", 335, 55}, quitEntry{"QUIT GAME", 500, 55};
+const std::vector<int> titleGaps{30, 187, 257, 327, 450};
+
+Expectation Title(const Band* hovered = nullptr) {
+    std::vector<Expectation> parts{RowsOf(menuGreen, titleGaps), Gold(titleText), Gold(versionText)};
+    for (const Band* entry : {&onePlayer, &twoPlayers, &optionsEntry, &creditsEntry, &quitEntry})
+        parts.push_back(entry == hovered ? TextIn(*entry, hoverGreen, gold) : Gold(*entry));
+    return AllOf(parts);
+}
+
+// The options screen.
+const Band optionsTitle{"OPTIONS", 75, 40}, resolutionHeading{"RESOLUTION", 180, 28},
+    resolutionValue{"resolution", 212, 38}, fullscreenHeading{"FULLSCREEN", 340, 28},
+    fullscreenValue{"fullscreen", 372, 38}, applyEntry{"APPLY", 485, 40, 235, 150},
+    backEntry{"BACK", 485, 40, 435, 150};
+
+Expectation Options() {
+    return AllOf({RowsOf(menuGreen, {30, 150, 290, 450, 560}), Gold(optionsTitle), Gold(resolutionHeading),
+                  Gold(resolutionValue), Gold(fullscreenHeading), Gold(fullscreenValue), Gold(applyEntry),
+                  Gold(backEntry)});
+}
+
+// The credits screen.
+Expectation Credits() {
+    std::vector<Expectation> parts{RowsOf(menuGreen, {30, 190, 275, 540}), Gold({"CREDITS", 75, 40}),
+                                   Gold({"BACK", 485, 40})};
+    for (int heading : {125, 210, 295}) parts.push_back(Gold({"heading", heading, 20}));
+    for (int line : {150, 235, 320, 345, 370, 395, 420}) parts.push_back(Gold({"line", line, 13}));
+    return AllOf(parts);
+}
+
 class RealProgramRun : public ::testing::Test {
   protected:
     // Screenshots until one shows what is expected, or the limit has passed; what the last one lacks.
     std::vector<std::string> WaitForScreen(const std::string& name, const Expectation& expected,
-                                           std::chrono::milliseconds limit) {
+                                           std::chrono::milliseconds limit = 5s) {
         std::vector<std::string> wrong{"no screenshot"};
         for (auto end = std::chrono::steady_clock::now() + limit;; std::this_thread::sleep_for(100ms)) {
             if (Shot shot = program.Screenshot(name)) wrong = expected(*shot);
@@ -95,9 +201,22 @@ class RealProgramRun : public ::testing::Test {
         }
     }
 
+    // The middle of a design-space box in window pixels.
+    void ClickBand(const Band& band) {
+        const auto [w, h] = size;
+        program.Click(Scaled(band.left + (band.left == 200 ? 200 : 20), w, 800),
+                      Scaled(band.top, h, 600) + Scaled(band.height, h, 600) / 2);
+    }
+
+    std::pair<int, int> size{800, 600};
     // The server outlives the program, which is ended first.
     XDisplay display{1280, 1024};
     RealProgram program{display};
+};
+
+struct SizeStep {
+    const char* resolution;
+    int width, height;
 };
 
 TEST_F(RealProgramRun, AsAPersonSeesIt) {
@@ -119,11 +238,55 @@ TEST_F(RealProgramRun, AsAPersonSeesIt) {
     program.Key("Return");
     wrong = WaitForScreen("01-splash-after-input", ShowsPicture(splash), 0ms);
     ASSERT_TRUE(wrong.empty()) << "the splash after a click and keys:\n" << Joined(wrong);
+    program.MoveMouse(5, 5);
 
-    // Ten seconds on, the title menu's green between its texts.
-    wrong = WaitForScreen("02-title", RowsOf(menuGreen, {30, 187, 257, 327, 450}), 15s);
+    // Ten seconds on, the title menu: gold texts on the green, none under the pointer.
+    wrong = WaitForScreen("02-title", Title(), 15s);
     ASSERT_TRUE(wrong.empty()) << "the title menu:\n" << Joined(wrong);
     EXPECT_GE(std::chrono::steady_clock::now() - splashSeen, 9s);
+    program.MoveMouse(400, 152);
+    wrong = WaitForScreen("03-title-hover", Title(&onePlayer));
+    ASSERT_TRUE(wrong.empty()) << "the title menu, \"1 PLAYER\" under the pointer:\n" << Joined(wrong);
+
+    // Options: each click on the resolution steps on; APPLY opens that size and comes back.
+    ClickBand(optionsEntry);
+    wrong = WaitForScreen("04-options", Options());
+    ASSERT_TRUE(wrong.empty()) << "the options:\n" << Joined(wrong);
+    const SizeStep sizes[] = {
+        {"1024x768", 1024, 768}, {"1280x1024", 1280, 1024}, {"640x480", 640, 480}, {"800x600", 800, 600}};
+    for (const SizeStep& step : sizes) {
+        SCOPED_TRACE(step.resolution);
+        ClickBand(resolutionValue);
+        ClickBand(applyEntry);
+        program.MoveMouse(5, 5);
+        std::this_thread::sleep_for(500ms);
+        size = {step.width, step.height};
+        ASSERT_TRUE(program.FindWindow());
+        const std::string name = std::string("05-options-") + step.resolution;
+        wrong = WaitForScreen(name, AllOf({OfSize(step.width, step.height), Options()}), 10s);
+        ASSERT_TRUE(wrong.empty()) << name << ":\n" << Joined(wrong);
+        EXPECT_EQ(program.WindowSize(), size);
+        EXPECT_EQ(SettingsValue(program.Folder().Read("settings.ini"), "resolution"), step.resolution);
+    }
+
+    // BACK leads to the title still; the credits and back.
+    ClickBand(backEntry);
+    program.MoveMouse(5, 5);
+    wrong = WaitForScreen("06-title", Title());
+    ASSERT_TRUE(wrong.empty()) << "the title menu after the options:\n" << Joined(wrong);
+    ClickBand(creditsEntry);
+    program.MoveMouse(5, 5);
+    wrong = WaitForScreen("07-credits", Credits());
+    ASSERT_TRUE(wrong.empty()) << "the credits:\n" << Joined(wrong);
+    ClickBand({"BACK", 485, 40});
+    program.MoveMouse(5, 5);
+    wrong = WaitForScreen("08-title", Title());
+    ASSERT_TRUE(wrong.empty()) << "the title menu after the credits:\n" << Joined(wrong);
+
+    // QUIT GAME: the program ends with status 0 within two seconds, settings.ini holding the last size.
+    ClickBand(quitEntry);
+    EXPECT_EQ(program.WaitForExit(2s), std::optional<int>(0));
+    EXPECT_EQ(SettingsValue(program.Folder().Read("settings.ini"), "resolution"), "800x600");
 }
 
 }  // namespace
