@@ -22,10 +22,13 @@
 #include "game/TBoxingRing.h"
 #include "game/TBoxingRingKeyInputAnimator.h"
 #include "game/TBoxingRingOrthogonalGameView.h"
+#include "game/TCreditsScreen.h"
 #include "game/TGameEndAnimator.h"
 #include "game/TJoystickBoxerController.h"
 #include "game/TKeyboardBoxerController.h"
+#include "game/TNetworkInit.h"
 #include "game/TNextScreenTimeoutAnimator.h"
+#include "game/TOptionsScreen.h"
 #include "game/TPlayer.h"
 #include "game/TPugnaro.h"
 #include "game/TPugnaroGameInit.h"
@@ -34,8 +37,26 @@
 #include "game/TRingCollisions.h"
 #include "game/TRingStartDelayAnimator.h"
 #include "game/TRingTimerAnimator.h"
+#include "game/TSinglePlayerInit.h"
 #include "game/TSplashScreenState.h"
+#include "game/TTitleScreen.h"
+#include "game/TTwoPlayerInit.h"
 #include "platform/TypeRegistry.h"
+
+namespace {
+
+// A set-up state: a game state with its own fields, held in a C++ base the registry does not list.
+template <class SetUp>
+void RegisterMatchSetUp(const char* name) {
+    platform::RegisterClass<SetUp>(name)
+        .template Base<TPugnaroGameState>()
+        .Creatable()
+        .template Field<std::int32_t>("frameDelay", &SetUp::frameDelay)
+        .template Field<std::int32_t>("start", &SetUp::start)
+        .template Field<std::int32_t>("initCalled", &SetUp::initCalled);
+}
+
+}  // namespace
 
 void RegisterGameClasses() {
     using platform::RegisterClass;
@@ -55,6 +76,26 @@ void RegisterGameClasses() {
         .Field("frameDelay", &TPugnaroGameInit::frameDelay)
         .Field("start", &TPugnaroGameInit::start)
         .Field("initCalled", &TPugnaroGameInit::initCalled);
+    RegisterClass<TTitleScreen>("TTitleScreen")
+        .Base<TPugnaroGameState>()
+        .Creatable()
+        .Field("quit_button", &TTitleScreen::quit_button)
+        .Field("options_button", &TTitleScreen::options_button)
+        .Field("single_player_button", &TTitleScreen::single_player_button)
+        .Field("two_player_button", &TTitleScreen::two_player_button)
+        .Field("multi_player_button", &TTitleScreen::multi_player_button)
+        .Field("credits_button", &TTitleScreen::credits_button);
+    RegisterClass<TOptionsScreen>("TOptionsScreen")
+        .Base<TPugnaroGameState>()
+        .Creatable()
+        .Field("cancel_button", &TOptionsScreen::cancel_button)
+        .Field("save_button", &TOptionsScreen::save_button)
+        .Field("fs_toggle", &TOptionsScreen::fs_toggle)
+        .Field("res_toggle", &TOptionsScreen::res_toggle);
+    RegisterClass<TCreditsScreen>("TCreditsScreen")
+        .Base<TPugnaroGameState>()
+        .Creatable()
+        .Field("back_button", &TCreditsScreen::back_button);
     // The match's fields are readable by name, for code that knows the ring only as a state.
     RegisterClass<TBoxingRing>("TBoxingRing")
         .Base<TPugnaroGameState>()
@@ -86,6 +127,17 @@ void RegisterGameClasses() {
     RegisterClass<TBoxingRingOrthogonalGameView>("TBoxingRingOrthogonalGameView")
         .Base<TOrthogonalGameView>()
         .Creatable();
+    RegisterMatchSetUp<TSinglePlayerInit>("TSinglePlayerInit");
+    RegisterMatchSetUp<TTwoPlayerInit>("TTwoPlayerInit");
+    RegisterClass<TNetworkInit>("TNetworkInit")
+        .Base<TPugnaroGameState>()
+        .Creatable()
+        .Field("back_button", &TNetworkInit::back_button)
+        .Field("host_button", &TNetworkInit::host_button)
+        .Field("join_button", &TNetworkInit::join_button)
+        .Field("frameDelay", &TNetworkInit::frameDelay)
+        .Field("start", &TNetworkInit::start)
+        .Field("initCalled", &TNetworkInit::initCalled);
     RegisterClass<TBoxerController>("TBoxerController")
         .Base<TMovableGameObjectController>()
         .Creatable()
