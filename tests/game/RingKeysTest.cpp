@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,14 @@ TEST_F(RingKeys, FramesWithoutAChangeLeaveTheFileUntouched) {
     // The same view again changes no text.
     Press(Code(3));
     EXPECT_EQ(StampOf("settings.ini"), changed);
+}
+
+TEST_F(RingKeys, WithoutSettingsAOnePlayerMatchsFirstFrameWritesTheSectionsReadAndTheViewOnly) {
+    SetUpMatch(singlePlayerInitKey);
+    ASSERT_FALSE(std::filesystem::exists("settings.ini"));
+    RunFrames(1);
+    EXPECT_EQ(app.Read("settings.ini"),
+              "[video]\r\n\r\n[white]\r\n\r\n[views]\r\ndefault=ortho_view\r\n\r\n");
 }
 
 TEST_F(RingKeys, AChangeHeldInMemoryReachesTheFileWithTheNextFrame) {
