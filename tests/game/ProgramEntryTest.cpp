@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* settings = "[video]\nresolution=1024x768\n\n";
 
-// The framework's classes, the game root's and the game's, in their start-up order.
+// The framework's 27 classes, the game root's four and the game's 34, in their start-up order.
 const char* const classNames[] = {
     "TIniSection",
     "TSectionList",
@@ -62,6 +62,11 @@ const char* const classNames[] = {
     "TOptionsScreen",
     "TCreditsScreen",
     "TBoxingRing",
+    "TRingTimerAnimator",
+    "TRingStartDelayAnimator",
+    "TBackToMainMenuAnimator",
+    "TGameEndAnimator",
+    "TBoxingRingKeyInputAnimator",
     "TRing",
     "TRingCollisions",
     "TBoxingRingOrthogonalGameView",

@@ -93,6 +93,9 @@ void RealProgram::Click(int x, int y, int button) const {
     Xdotool({"mousedown", std::to_string(button)});
     std::this_thread::sleep_for(clickHold);
     Xdotool({"mouseup", std::to_string(button)});
+    // And rests there until the release has been seen: the toolkit reads where the pointer is at
+    // each frame, and a release seen elsewhere is no click.
+    std::this_thread::sleep_for(pointerRest);
 }
 
 void RealProgram::Key(const std::string& name) const {

@@ -47,7 +47,8 @@ class RealProgram {
 
     // The pointer to window pixel (x, y).
     void MoveMouse(int x, int y) const;
-    // The pointer to (x, y), the button down pointerRest later, and up clickHold after that.
+    // The pointer to (x, y), the button down pointerRest later and up clickHold after that; the
+    // pointer stays there another pointerRest.
     void Click(int x, int y, int button = 1) const;
     // The key (an X key name: "Escape", "F1", "Return") down, and up keyHold later.
     void Key(const std::string& name) const;

@@ -2,6 +2,7 @@
 // the pixels of screenshots of its window at each step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@ constexpr Rgb hoverGreen{16, 61, 0};
 constexpr int gridStep = 50;
 // Glyph pixels of a text band in the colour, at the least.
 constexpr int textPixels = 10;
+// Black pixels of the cel outlines in a shaded view, at the least.
+constexpr int outlinePixels = 200;
 
 // Design space to window pixels, as the game scales it.
 int Scaled(int design, int size, int base) { return design * size / base; }
@@ -112,26 +115,37 @@ struct Band {
     int left = 200, width = 400;  // the middle half: a centred text lies there
 };
 
+// The pixels of the colour inside the box.
+int CountIn(const platform::Pixmap& shot, const Band& band, const Rgb& colour) {
+    const int w = shot.Width(), h = shot.Height();
+    int found = 0;
+    for (int y = Scaled(band.top, h, 600); y < Scaled(band.top + band.height, h, 600) && y < h; ++y)
+        for (int x = Scaled(band.left, w, 800); x < Scaled(band.left + band.width, w, 800) && x < w; ++x)
+            found += Near(PixelAt(shot, x, y), colour);
+    return found;
+}
+
+std::string Count(const Band& band, int count, const Rgb& colour) {
+    return std::string(band.what) + ": " + std::to_string(count) + " pixels of " + Text(colour);
+}
+
 // Text in the colour inside the box (at least textPixels of it), and none in the colour `not`.
 Expectation TextIn(const Band& band, const Rgb& colour, std::optional<Rgb> not_ = std::nullopt) {
     return [band, colour, not_](const platform::Pixmap& shot) {
-        const int w = shot.Width(), h = shot.Height();
-        int found = 0, other = 0;
-        for (int y = Scaled(band.top, h, 600); y < Scaled(band.top + band.height, h, 600) && y < h; ++y)
-            for (int x = Scaled(band.left, w, 800); x < Scaled(band.left + band.width, w, 800) && x < w;
-                 ++x) {
-                const Rgb seen = PixelAt(shot, x, y);
-                found += Near(seen, colour);
-                other += not_ && Near(seen, *not_);
-            }
         std::vector<std::string> wrong;
-        if (found < textPixels)
-            wrong.push_back(std::string(band.what) + ": " + std::to_string(found) + " pixels of " +
-                            Text(colour));
-        if (other > 0)
-            wrong.push_back(std::string(band.what) + ": " + std::to_string(other) + " pixels of " +
-                            Text(*not_));
+        if (const int found = CountIn(shot, band, colour); found < textPixels)
+            wrong.push_back(Count(band, found, colour));
+        if (const int other = not_ ? CountIn(shot, band, *not_) : 0; other > 0)
+            wrong.push_back(Count(band, other, *not_));
         return wrong;
+    };
+}
+
+// Nothing in the colour inside the box.
+Expectation NoneIn(const Band& band, const Rgb& colour) {
+    return [band, colour](const platform::Pixmap& shot) {
+        const int found = CountIn(shot, band, colour);
+        return found > 0 ? std::vector<std::string>{Count(band, found, colour)} : std::vector<std::string>{};
     };
 }
 
@@ -189,6 +203,68 @@ Expectation Credits() {
     return AllOf(parts);
 }
 
+// The ring from above: flat colours at three points (the 800x600 layout, scaled to the window).
+struct Point {
+    const char* what;
+    int x, y;
+    Rgb colour;
+};
+const Point topViewPoints[] = {{"the ring", 400, 300, gold},
+                               {"the white boxer", 166, 146, {214, 215, 214}},
+                               {"the black boxer", 645, 475, {0, 0, 0}}};
+
+Expectation TopView() {
+    return [](const platform::Pixmap& shot) {
+        std::vector<std::string> wrong;
+        for (const Point& point : topViewPoints) {
+            const int x = Scaled(point.x, shot.Width(), 800), y = Scaled(point.y, shot.Height(), 600);
+            if (const Rgb seen = PixelAt(shot, x, y); !Near(seen, point.colour))
+                wrong.push_back(std::string(point.what) + " " + Text(x, y, seen, point.colour));
+        }
+        return wrong;
+    };
+}
+
+// A shaded view: several shades over the middle of the window, black outlines, and another picture
+// than the view before.
+Expectation ShadedView(Shot before) {
+    return [before](const platform::Pixmap& shot) {
+        std::vector<std::string> wrong;
+        const int w = shot.Width(), h = shot.Height();
+        std::vector<Rgb> colours;
+        for (int y = h / 4; y < 3 * h / 4; y += h / 16)
+            for (int x = w / 4; x < 3 * w / 4; x += w / 16)
+                if (const Rgb seen = PixelAt(shot, x, y);
+                    std::none_of(colours.begin(), colours.end(), [&](const Rgb& c) { return Near(c, seen); }))
+                    colours.push_back(seen);
+        if (colours.size() < 4) wrong.push_back(std::to_string(colours.size()) + " colours over the middle");
+        int changed = 0, points = 0;
+        for (int y = gridStep / 4; y < h; y += gridStep / 2)
+            for (int x = gridStep / 4; x < w; x += gridStep / 2, ++points)
+                changed +=
+                    !before || before->Width() != w || !Near(PixelAt(*before, x, y), PixelAt(shot, x, y));
+        if (changed * 20 < points)
+            wrong.push_back("the view before: " + std::to_string(changed) + " points changed");
+        if (const int black = CountIn(shot, {"outlines", 0, 600, 0, 800}, {0, 0, 0}); black < outlinePixels)
+            wrong.push_back(std::to_string(black) + " black pixels");
+        return wrong;
+    };
+}
+
+// The pixels of the two scores as they were in the picture.
+Expectation ScoresAsIn(Shot earlier) {
+    return [earlier](const platform::Pixmap& shot) {
+        std::vector<std::string> wrong;
+        const int w = shot.Width(), h = shot.Height();
+        for (int middle : {200, 600})
+            for (int y = Scaled(45, h, 600); y < Scaled(77, h, 600); ++y)
+                for (int x = Scaled(middle - 60, w, 800); x < Scaled(middle + 60, w, 800); ++x)
+                    if (const Rgb seen = PixelAt(shot, x, y), was = PixelAt(*earlier, x, y); !Near(seen, was))
+                        wrong.push_back("score " + Text(x, y, seen, was));
+        return wrong;
+    };
+}
+
 class RealProgramRun : public ::testing::Test {
   protected:
     // Screenshots until one shows what is expected, or the limit has passed; what the last one lacks.
@@ -196,7 +272,10 @@ class RealProgramRun : public ::testing::Test {
                                            std::chrono::milliseconds limit = 5s) {
         std::vector<std::string> wrong{"no screenshot"};
         for (auto end = std::chrono::steady_clock::now() + limit;; std::this_thread::sleep_for(100ms)) {
-            if (Shot shot = program.Screenshot(name)) wrong = expected(*shot);
+            if (Shot shot = program.Screenshot(name)) {
+                wrong = expected(*shot);
+                last = shot;
+            }
             if (wrong.empty() || std::chrono::steady_clock::now() >= end || !program.Running()) return wrong;
         }
     }
@@ -209,6 +288,7 @@ class RealProgramRun : public ::testing::Test {
     }
 
     std::pair<int, int> size{800, 600};
+    Shot last;  // the last screenshot taken
     // The server outlives the program, which is ended first.
     XDisplay display{1280, 1024};
     RealProgram program{display};
@@ -283,10 +363,58 @@ TEST_F(RealProgramRun, AsAPersonSeesIt) {
     wrong = WaitForScreen("08-title", Title());
     ASSERT_TRUE(wrong.empty()) << "the title menu after the credits:\n" << Joined(wrong);
 
-    // QUIT GAME: the program ends with status 0 within two seconds, settings.ini holding the last size.
+    // A two-player match, no one at the keys: the top view first, as settings.ini names none.
+    ClickBand(twoPlayers);
+    program.MoveMouse(5, 5);
+    const auto entered = std::chrono::steady_clock::now();
+    wrong = WaitForScreen("09-ring-ortho_view", TopView());
+    ASSERT_TRUE(wrong.empty()) << "the ring from above:\n" << Joined(wrong);
+    const Shot ready = last;
+    // F2 to F7: the six shaded views, each another picture; F1 the flat top view again.
+    const char* const views[] = {"overhead_view",
+                                 "overhead_angled_view",
+                                 "overhead_angled_white_corner",
+                                 "overhead_angled_black_corner",
+                                 "boxer1_view",
+                                 "boxer2_view"};
+    for (int i = 0; i < 6; ++i) {
+        program.Key("F" + std::to_string(i + 2));
+        const std::string name = std::string("10-ring-") + views[i];
+        wrong = WaitForScreen(name, ShadedView(last));
+        ASSERT_TRUE(wrong.empty()) << name << ":\n" << Joined(wrong);
+    }
+    program.Key("F1");
+    wrong = WaitForScreen("11-ring-ortho_view", TopView());
+    ASSERT_TRUE(wrong.empty()) << "the ring from above after F1:\n" << Joined(wrong);
+    EXPECT_EQ(SettingsValue(program.Folder().Read("settings.ini"), "default"), "ortho_view");
+
+    // "Ready" goes when the match starts.
+    const Band status{"status", 245, 40};
+    wrong = WaitForScreen("11-ring-running", AllOf({TopView(), NoneIn(status, hoverGreen)}), 10s);
+    ASSERT_TRUE(wrong.empty()) << "the match under way:\n" << Joined(wrong);
+
+    // The clock runs out (3 s of "Ready", then two minutes): a draw, both scores as at the start.
+    wrong = WaitForScreen("12-ring-result", AllOf({TopView(), TextIn(status, hoverGreen), ScoresAsIn(ready)}),
+                          std::chrono::duration_cast<std::chrono::milliseconds>(
+                              entered + 140s - std::chrono::steady_clock::now()));
+    ASSERT_TRUE(wrong.empty()) << "the result:\n" << Joined(wrong);
+    EXPECT_GE(std::chrono::steady_clock::now() - entered, 120s);
+    const auto result = std::chrono::steady_clock::now();
+    // The ring keeps the pointer in the middle of the window for its mouse look, so the title menu
+    // comes back with the entry there, OPTIONS, under the pointer.
+    wrong = WaitForScreen("13-title", Title(&optionsEntry), 12s);
+    ASSERT_TRUE(wrong.empty()) << "the title menu after the match:\n" << Joined(wrong);
+    EXPECT_GE(std::chrono::steady_clock::now() - result, 7s);
+    program.MoveMouse(5, 5);
+    wrong = WaitForScreen("14-title", Title());
+    ASSERT_TRUE(wrong.empty()) << "the title menu, the pointer moved off:\n" << Joined(wrong);
+
+    // QUIT GAME: the program ends with status 0 within two seconds, settings.ini holding the last
+    // size and view.
     ClickBand(quitEntry);
     EXPECT_EQ(program.WaitForExit(2s), std::optional<int>(0));
     EXPECT_EQ(SettingsValue(program.Folder().Read("settings.ini"), "resolution"), "800x600");
+    EXPECT_EQ(SettingsValue(program.Folder().Read("settings.ini"), "default"), "ortho_view");
 }
 
 }  // namespace
