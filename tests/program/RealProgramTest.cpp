@@ -309,7 +309,7 @@ TEST_F(RealProgramRun, AsAPersonSeesIt) {
     Shot splash = platform::Pixmap::Load((program.Folder().Path() / "splash800x600.png").string());
     ASSERT_NE(splash, nullptr);
     splash = splash->Convert(platform::PixelFormat::RGB888);
-    const auto splashSeen = std::chrono::steady_clock::now();
+    const auto lookedForSplash = std::chrono::steady_clock::now();
     std::vector<std::string> wrong = WaitForScreen("01-splash", ShowsPicture(splash), 8s);
     ASSERT_TRUE(wrong.empty()) << "the splash:\n" << Joined(wrong);
     // It takes no input: neither a click nor a key skips it.
@@ -323,7 +323,8 @@ TEST_F(RealProgramRun, AsAPersonSeesIt) {
     // Ten seconds on, the title menu: gold texts on the green, none under the pointer.
     wrong = WaitForScreen("02-title", Title(), 15s);
     ASSERT_TRUE(wrong.empty()) << "the title menu:\n" << Joined(wrong);
-    EXPECT_GE(std::chrono::steady_clock::now() - splashSeen, 9s);
+    // Its ten seconds, less what the start of the window may have missed of them.
+    EXPECT_GE(std::chrono::steady_clock::now() - lookedForSplash, 8s);
     program.MoveMouse(400, 152);
     wrong = WaitForScreen("03-title-hover", Title(&onePlayer));
     ASSERT_TRUE(wrong.empty()) << "the title menu, \"1 PLAYER\" under the pointer:\n" << Joined(wrong);
@@ -404,7 +405,8 @@ TEST_F(RealProgramRun, AsAPersonSeesIt) {
     // comes back with the entry there, OPTIONS, under the pointer.
     wrong = WaitForScreen("13-title", Title(&optionsEntry), 12s);
     ASSERT_TRUE(wrong.empty()) << "the title menu after the match:\n" << Joined(wrong);
-    EXPECT_GE(std::chrono::steady_clock::now() - result, 7s);
+    // Eight seconds after the result, less the time a screenshot of it may have taken.
+    EXPECT_GE(std::chrono::steady_clock::now() - result, 6s);
     program.MoveMouse(5, 5);
     wrong = WaitForScreen("14-title", Title());
     ASSERT_TRUE(wrong.empty()) << "the title menu, the pointer moved off:\n" << Joined(wrong);
