@@ -4,12 +4,10 @@
 #include <string>
 
 #include "engine/TBrush.h"
-#include "engine/TEntity.h"
 #include "engine/TMesh.h"
 #include "engine/TTexture.h"
 #include "engine/commands/BrushCommands.h"
 #include "engine/commands/EntityCommands.h"
-#include "engine/commands/Handles.h"
 #include "engine/commands/MeshCommands.h"
 #include "engine/commands/SurfaceCommands.h"
 #include "engine/commands/TextureCommands.h"
@@ -68,13 +66,15 @@ int apply_celshade(TEntity* entity) {
 }
 
 int remove_celshade(TEntity* entity) {
-    if (!Live(entity, __func__) || !entity->brush) return 0;
-    TBrush& brush = *entity->brush;
+    // The entity's own brush without the ramps, painted back (none for a dead handle: the command says so).
+    std::shared_ptr<TBrush> brush = GetEntityBrush(entity);
+    if (!brush) return 0;
     for (int slot : {celshade::firstRampSlot, celshade::secondRampSlot}) {
-        brush.tex[slot].reset();
+        brush->tex[slot].reset();
         // Unpaired calls must not drive the count below nothing.
-        brush.no_texs = std::max(brush.no_texs - 1, 0);
+        brush->no_texs = std::max(brush->no_texs - 1, 0);
     }
+    PaintEntity(entity, brush);
     return 0;
 }
 

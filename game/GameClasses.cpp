@@ -8,6 +8,7 @@
 #include "framework/TOrthogonalGameView.h"
 #include "framework/TPlayerGameObject.h"
 #include "game/TAIBoxerController.h"
+#include "game/TBackToMainMenuAnimator.h"
 #include "game/TBoxer.h"
 #include "game/TBoxerController.h"
 #include "game/TBoxerArmHitAnimator.h"
@@ -19,8 +20,10 @@
 #include "game/TBoxerReelAnimator.h"
 #include "game/TBoxerView.h"
 #include "game/TBoxingRing.h"
+#include "game/TBoxingRingKeyInputAnimator.h"
 #include "game/TBoxingRingOrthogonalGameView.h"
 #include "game/TCreditsScreen.h"
+#include "game/TGameEndAnimator.h"
 #include "game/TJoystickBoxerController.h"
 #include "game/TKeyboardBoxerController.h"
 #include "game/TNetworkInit.h"
@@ -32,6 +35,8 @@
 #include "game/TPugnaroGameState.h"
 #include "game/TRing.h"
 #include "game/TRingCollisions.h"
+#include "game/TRingStartDelayAnimator.h"
+#include "game/TRingTimerAnimator.h"
 #include "game/TSinglePlayerInit.h"
 #include "game/TSplashScreenState.h"
 #include "game/TTitleScreen.h"
@@ -99,6 +104,24 @@ void RegisterGameClasses() {
         .Field("secs_remaining", &TBoxingRing::secs_remaining)
         .Field("match_started", &TBoxingRing::match_started)
         .Field("status_msg", &TBoxingRing::status_msg);
+    RegisterClass<TRingTimerAnimator>("TRingTimerAnimator")
+        .Base<TGameStateAnimator>()
+        .Creatable()
+        .Field("passed", &TRingTimerAnimator::passed)
+        .Field("total_secs", &TRingTimerAnimator::total_secs)
+        .Field("started", &TRingTimerAnimator::started)
+        .Field("start", &TRingTimerAnimator::start)
+        .Field("last_ms", &TRingTimerAnimator::last_ms);
+    RegisterClass<TRingStartDelayAnimator>("TRingStartDelayAnimator")
+        .Base<TGameStateTimeoutAnimator>()
+        .Creatable();
+    RegisterClass<TBackToMainMenuAnimator>("TBackToMainMenuAnimator")
+        .Base<TGameStateTimeoutAnimator>()
+        .Creatable();
+    RegisterClass<TGameEndAnimator>("TGameEndAnimator").Base<TGameStateAnimator>().Creatable();
+    RegisterClass<TBoxingRingKeyInputAnimator>("TBoxingRingKeyInputAnimator")
+        .Base<TGameStateAnimator>()
+        .Creatable();
     RegisterClass<TRing>("TRing").Base<TNodeGameObject>().Creatable();
     RegisterClass<TRingCollisions>("TRingCollisions").Base<TCollisionManager>().Creatable();
     RegisterClass<TBoxingRingOrthogonalGameView>("TBoxingRingOrthogonalGameView")

@@ -1,7 +1,6 @@
 #include "game/TAIBoxerController.h"
 
 #include "framework/Vector3df.h"
-#include "game/ControlledBoxer.h"
 #include "game/TBoxer.h"
 #include "platform/Clock.h"
 #include "platform/Convert.h"
@@ -29,10 +28,10 @@ std::shared_ptr<TAIBoxerController> TAIBoxerController::Create(const std::string
 // The steps and their draws come in a fixed order, so that one seed always plays the same match.
 int TAIBoxerController::OnUpdate() {
     TBoxerController::OnUpdate();
-    std::shared_ptr<TBoxer> boxer = ControlledBoxer(*this, target_key, reportedMissing_);
-    if (!boxer || !boxer->can_move) return 0;
-    std::shared_ptr<TBoxer> other = ControlledBoxer(*this, other_boxer_key, reportedMissing_);
-    if (!other) return 0;
+    const Boxers boxers = FindBoxers();
+    if (!boxers || !boxers.boxer->can_move) return 0;
+    const std::shared_ptr<TBoxer>& boxer = boxers.boxer;
+    const std::shared_ptr<TBoxer>& other = boxers.other;
 
     const std::shared_ptr<Vector3df> target = other->GetPosition(1);
     const float distance = boxer->GetDistanceFrom(other.get());

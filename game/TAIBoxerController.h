@@ -63,6 +63,4 @@ class TAIBoxerController : public TBoxerController {
     void DrawDirection();
     // One step in the current direction.
     void Wander(TBoxer& boxer);
-
-    bool reportedMissing_ = false;
 };

@@ -1,7 +1,6 @@
 #include "game/TRingCollisions.h"
 
 #include "engine/TCollisionPair.h"
-#include "engine/TEntity.h"
 #include "engine/commands/CollisionCommands.h"
 #include "engine/commands/EntityCommands.h"
 #include "game/RingKeys.h"
@@ -27,7 +26,7 @@ TEntity* FistSphere(TBoxer& boxer, TBoxerPunchAnimator& punch) {
 }
 
 bool InContact(TEntity* fist, TEntity* sphere) {
-    return EntityDistance(fist, sphere) < fist->radius_x + sphere->radius_x;
+    return EntityDistance(fist, sphere) < GetEntityRadius(fist) + GetEntityRadius(sphere);
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ void TRingCollisions::ResolvePunch(const TBoxingRing& ring, TBoxer& attacker, TB
     bool contact = false;
     for (const auto& [mesh, sphere] : defender.hit_spheres) {
         // A sphere goes with its mesh: only the poses shown, and the body, are in play.
-        if (sphere->hide != 0 || !InContact(fist, sphere)) continue;
+        if (EntityHidden(sphere) != 0 || !InContact(fist, sphere)) continue;
         contact = true;
         punch->Reverse();
         if (EntityName(sphere) == TBoxer::bodySphereName) {

@@ -24,6 +24,7 @@ int EntityPickMode(TEntity* ent, int mode, int obscurer) {
 }
 int ResetEntity(TEntity* ent) { return Admit(ent, __func__) ? ent->ResetEntity() : 0; }
 int GetEntityType(TEntity* ent) { return Admit(ent, __func__) ? ent->GetEntityType() : 0; }
+float GetEntityRadius(TEntity* ent) { return Admit(ent, __func__) ? ent->radius_x : 0; }
 
 int CountCollisions(TEntity* ent) { return Admit(ent, __func__) ? ent->CountCollisions() : 0; }
 float CollisionX(TEntity* ent, int index) { return Admit(ent, __func__) ? ent->CollisionX(index) : 0; }

@@ -16,6 +16,7 @@ int EntityType(TEntity* ent, int type, int recursive);     // collision type 0..
 int EntityPickMode(TEntity* ent, int mode, int obscurer);  // 0 none, 1 sphere, 2 polygon, 3 box [G]
 int ResetEntity(TEntity* ent);                             // forget impacts; next sweep starts here
 int GetEntityType(TEntity* ent);                           // collision type
+float GetEntityRadius(TEntity* ent);                       // x (and z) radius of the ellipsoid [G]
 
 // Impacts of the last collision pass, counted from 1.
 int CountCollisions(TEntity* ent);          // how many

@@ -90,4 +90,5 @@ std::string EntityName(TEntity* ent) { return Admit(ent, __func__) ? ent->Entity
 std::string EntityClass(TEntity* ent) { return Admit(ent, __func__) ? ent->EntityClass() : std::string(); }
 int HideEntity(TEntity* ent) { return Admit(ent, __func__) ? ent->HideEntity() : 0; }
 int ShowEntity(TEntity* ent) { return Admit(ent, __func__) ? ent->ShowEntity() : 0; }
+int EntityHidden(TEntity* ent) { return Admit(ent, __func__) ? ent->Hidden() : 0; }
 int EntityOrder(TEntity* ent, int order) { return Admit(ent, __func__) ? ent->EntityOrder(order) : 0; }

@@ -54,4 +54,5 @@ std::string EntityName(TEntity* ent);                         // the name [G]
 std::string EntityClass(TEntity* ent);                        // "Pivot", "Mesh", "Camera" ...
 int HideEntity(TEntity* ent);                                 // hides its subtree too [FG]
 int ShowEntity(TEntity* ent);                                 // shown unless an ancestor is hidden [FG]
+int EntityHidden(TEntity* ent);                               // 1 when it or an ancestor is hidden [G]
 int EntityOrder(TEntity* ent, int order);                     // draw order

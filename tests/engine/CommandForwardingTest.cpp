@@ -100,8 +100,12 @@ TEST_F(CommandForwarding, HierarchyNamesAndVisibility) {
     EXPECT_EQ(FindChild(parent, "twin"), parent->FindChild("twin"));
     EXPECT_EQ(GetParent(twins[0]), parent);
     EXPECT_EQ(EntityName(twins[0]), twins[0]->EntityName());
+    EXPECT_EQ(EntityHidden(twins[0]), 0);
     HideEntity(parent);
     EXPECT_EQ(twins[0]->Hidden(), 1);
+    // Hidden through its parent, with its own flag clear: what is drawn, collided and picked.
+    EXPECT_EQ(EntityHidden(twins[0]), 1);
+    EXPECT_EQ(twins[0]->hide, 0);
     EntityParent(twins[0], nullptr, 1);
     twins[1]->EntityParent(nullptr, 1);
     EXPECT_EQ(EntityX(twins[0], 0), twins[1]->EntityX(0));
@@ -256,7 +260,8 @@ TEST_F(CommandForwarding, Collisions) {
     TMesh* wall = twins[1];
     EntityType(ball, 1, 0);
     EntityType(wall, 2, 0);
-    EntityRadius(ball, 0.5f, 0);
+    EntityRadius(ball, 0.5f, 0.25f);
+    EXPECT_EQ(GetEntityRadius(ball), 0.5f);
     Collisions(1, 2, TCollisionPair::methodSphere, TCollisionPair::responseStop);
     ball->PositionEntity(wall->EntityX(1) - 3, wall->EntityY(1), wall->EntityZ(1), 1);
     ball->ResetEntity();

@@ -89,6 +89,7 @@ const std::vector<NullCall> calls = {
     {"EntityClass", [] { return EntityClass(noEntity).size(); }},
     {"HideEntity", [] { return HideEntity(noEntity); }},
     {"ShowEntity", [] { return ShowEntity(noEntity); }},
+    {"EntityHidden", [] { return EntityHidden(noEntity); }},
     {"EntityOrder", [] { return EntityOrder(noEntity, 1); }},
     {"MeshCullRadius", [] { return MeshCullRadius(noEntity, 1); }},
     // Entity appearance.
@@ -190,6 +191,7 @@ const std::vector<NullCall> calls = {
     // Collisions and the pick setting.
     {"EntityType", [] { return EntityType(noEntity, 1, 1); }},
     {"GetEntityType", [] { return GetEntityType(noEntity); }},
+    {"GetEntityRadius", [] { return GetEntityRadius(noEntity); }},
     {"EntityRadius", [] { return EntityRadius(noEntity, 1, 1); }},
     {"EntityBox", [] { return EntityBox(noEntity, 0, 0, 0, 1, 1, 1); }},
     {"ResetEntity", [] { return ResetEntity(noEntity); }},

@@ -106,6 +106,7 @@ TEST_F(CommandSet, EveryCommandRunsOnceOnASmallScene) {
         {"EntityClass", [this] { EntityClass(cube); }},
         {"HideEntity", [this] { HideEntity(mesh); }},
         {"ShowEntity", [this] { ShowEntity(mesh); }},
+        {"EntityHidden", [this] { EntityHidden(mesh); }},
         {"EntityOrder", [this] { EntityOrder(mesh, 0); }},
         {"MeshCullRadius", [this] { MeshCullRadius(mesh, 0); }},
         // Entity appearance.
@@ -229,6 +230,7 @@ TEST_F(CommandSet, EveryCommandRunsOnceOnASmallScene) {
         {"Collisions", [] { Collisions(1, 2, 1, 1); }},
         {"EntityType", [this] { EntityType(pivot, 1, 1); }},
         {"GetEntityType", [this] { GetEntityType(cube); }},
+        {"GetEntityRadius", [this] { GetEntityRadius(cube); }},
         {"EntityRadius", [this] { EntityRadius(cube, 1, 0); }},
         {"EntityBox", [this] { EntityBox(cube, -1, -1, -1, 2, 2, 2); }},
         {"ResetEntity", [this] { ResetEntity(cube); }},

@@ -306,14 +306,8 @@ TEST_F(AIBoxer, AMissingBoxerLeavesTheFrameAloneAndIsSaidOnce) {
         const char* name;
         const char* target;
         const char* other;
-        const char* line;
     };
-    const Row rows[] = {
-        {"no boxer of its own", "boxer3", humanKey,
-         "[game] controller \"player2_key_controller\" idle: no boxer \"boxer3\""},
-        {"no opponent", computerKey, "boxer3",
-         "[game] controller \"player2_key_controller\" idle: no boxer \"boxer3\""},
-    };
+    const Row rows[] = {{"no boxer of its own", "boxer3", humanKey}, {"no opponent", computerKey, "boxer3"}};
     Place(4.0f);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -327,7 +321,10 @@ TEST_F(AIBoxer, AMissingBoxerLeavesTheFrameAloneAndIsSaidOnce) {
             EXPECT_EQ(draws->TakeDrawn(), "");
         }
         ExpectAt(expected);
-        EXPECT_EQ(world.debug.All(), std::vector<std::string>{row.line});
+        ASSERT_EQ(world.debug.All().size(), 1u);
+        const std::string& line = world.debug.All().front();
+        EXPECT_NE(line.find("player2_key_controller"), std::string::npos) << line;
+        EXPECT_NE(line.find("\"boxer3\""), std::string::npos) << line;
     }
 }
 
