@@ -8,6 +8,7 @@
 #include "framework/TOrthogonalGameView.h"
 #include "framework/TPlayerGameObject.h"
 #include "game/TAIBoxerController.h"
+#include "game/TBackToMainMenuAnimator.h"
 #include "game/TBoxer.h"
 #include "game/TBoxerController.h"
 #include "game/TBoxerArmHitAnimator.h"
@@ -19,18 +20,43 @@
 #include "game/TBoxerReelAnimator.h"
 #include "game/TBoxerView.h"
 #include "game/TBoxingRing.h"
+#include "game/TBoxingRingKeyInputAnimator.h"
 #include "game/TBoxingRingOrthogonalGameView.h"
+#include "game/TCreditsScreen.h"
+#include "game/TGameEndAnimator.h"
 #include "game/TJoystickBoxerController.h"
 #include "game/TKeyboardBoxerController.h"
+#include "game/TNetworkInit.h"
 #include "game/TNextScreenTimeoutAnimator.h"
+#include "game/TOptionsScreen.h"
 #include "game/TPlayer.h"
 #include "game/TPugnaro.h"
 #include "game/TPugnaroGameInit.h"
 #include "game/TPugnaroGameState.h"
 #include "game/TRing.h"
 #include "game/TRingCollisions.h"
+#include "game/TRingStartDelayAnimator.h"
+#include "game/TRingTimerAnimator.h"
+#include "game/TSinglePlayerInit.h"
 #include "game/TSplashScreenState.h"
+#include "game/TTitleScreen.h"
+#include "game/TTwoPlayerInit.h"
 #include "platform/TypeRegistry.h"
+
+namespace {
+
+// A set-up state: a game state with its own fields, held in a C++ base the registry does not list.
+template <class SetUp>
+void RegisterMatchSetUp(const char* name) {
+    platform::RegisterClass<SetUp>(name)
+        .template Base<TPugnaroGameState>()
+        .Creatable()
+        .template Field<std::int32_t>("frameDelay", &SetUp::frameDelay)
+        .template Field<std::int32_t>("start", &SetUp::start)
+        .template Field<std::int32_t>("initCalled", &SetUp::initCalled);
+}
+
+}  // namespace
 
 void RegisterGameClasses() {
     using platform::RegisterClass;
@@ -50,6 +76,26 @@ void RegisterGameClasses() {
         .Field("frameDelay", &TPugnaroGameInit::frameDelay)
         .Field("start", &TPugnaroGameInit::start)
         .Field("initCalled", &TPugnaroGameInit::initCalled);
+    RegisterClass<TTitleScreen>("TTitleScreen")
+        .Base<TPugnaroGameState>()
+        .Creatable()
+        .Field("quit_button", &TTitleScreen::quit_button)
+        .Field("options_button", &TTitleScreen::options_button)
+        .Field("single_player_button", &TTitleScreen::single_player_button)
+        .Field("two_player_button", &TTitleScreen::two_player_button)
+        .Field("multi_player_button", &TTitleScreen::multi_player_button)
+        .Field("credits_button", &TTitleScreen::credits_button);
+    RegisterClass<TOptionsScreen>("TOptionsScreen")
+        .Base<TPugnaroGameState>()
+        .Creatable()
+        .Field("cancel_button", &TOptionsScreen::cancel_button)
+        .Field("save_button", &TOptionsScreen::save_button)
+        .Field("fs_toggle", &TOptionsScreen::fs_toggle)
+        .Field("res_toggle", &TOptionsScreen::res_toggle);
+    RegisterClass<TCreditsScreen>("TCreditsScreen")
+        .Base<TPugnaroGameState>()
+        .Creatable()
+        .Field("back_button", &TCreditsScreen::back_button);
     // The match's fields are readable by name, for code that knows the ring only as a state.
     RegisterClass<TBoxingRing>("TBoxingRing")
         .Base<TPugnaroGameState>()
@@ -58,11 +104,40 @@ void RegisterGameClasses() {
         .Field("secs_remaining", &TBoxingRing::secs_remaining)
         .Field("match_started", &TBoxingRing::match_started)
         .Field("status_msg", &TBoxingRing::status_msg);
+    RegisterClass<TRingTimerAnimator>("TRingTimerAnimator")
+        .Base<TGameStateAnimator>()
+        .Creatable()
+        .Field("passed", &TRingTimerAnimator::passed)
+        .Field("total_secs", &TRingTimerAnimator::total_secs)
+        .Field("started", &TRingTimerAnimator::started)
+        .Field("start", &TRingTimerAnimator::start)
+        .Field("last_ms", &TRingTimerAnimator::last_ms);
+    RegisterClass<TRingStartDelayAnimator>("TRingStartDelayAnimator")
+        .Base<TGameStateTimeoutAnimator>()
+        .Creatable();
+    RegisterClass<TBackToMainMenuAnimator>("TBackToMainMenuAnimator")
+        .Base<TGameStateTimeoutAnimator>()
+        .Creatable();
+    RegisterClass<TGameEndAnimator>("TGameEndAnimator").Base<TGameStateAnimator>().Creatable();
+    RegisterClass<TBoxingRingKeyInputAnimator>("TBoxingRingKeyInputAnimator")
+        .Base<TGameStateAnimator>()
+        .Creatable();
     RegisterClass<TRing>("TRing").Base<TNodeGameObject>().Creatable();
     RegisterClass<TRingCollisions>("TRingCollisions").Base<TCollisionManager>().Creatable();
     RegisterClass<TBoxingRingOrthogonalGameView>("TBoxingRingOrthogonalGameView")
         .Base<TOrthogonalGameView>()
         .Creatable();
+    RegisterMatchSetUp<TSinglePlayerInit>("TSinglePlayerInit");
+    RegisterMatchSetUp<TTwoPlayerInit>("TTwoPlayerInit");
+    RegisterClass<TNetworkInit>("TNetworkInit")
+        .Base<TPugnaroGameState>()
+        .Creatable()
+        .Field("back_button", &TNetworkInit::back_button)
+        .Field("host_button", &TNetworkInit::host_button)
+        .Field("join_button", &TNetworkInit::join_button)
+        .Field("frameDelay", &TNetworkInit::frameDelay)
+        .Field("start", &TNetworkInit::start)
+        .Field("initCalled", &TNetworkInit::initCalled);
     RegisterClass<TBoxerController>("TBoxerController")
         .Base<TMovableGameObjectController>()
         .Creatable()

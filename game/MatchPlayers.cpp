@@ -1,12 +1,18 @@
 #include "game/MatchPlayers.h"
 
+#include "framework/TGame.h"
 #include "framework/TGameState.h"
+#include "framework/TTarnIni.h"
 #include "game/RingKeys.h"
+#include "game/StateKeys.h"
 #include "game/TAIBoxerController.h"
 #include "game/TJoystickBoxerController.h"
 #include "game/TKeyboardBoxerController.h"
 #include "game/TPlayer.h"
+#include "game/TPugnaro.h"
+#include "game/TPugnaroGameState.h"
 #include "platform/Convert.h"
+#include "platform/Log.h"
 
 namespace matchplayers {
 namespace {
@@ -27,6 +33,19 @@ void AddKeyboardPlayer(TGameState& ring, TTarnIni& settings, const gamesettings:
 }
 
 }  // namespace
+
+SetUpTarget FindRing(TPugnaroGameState& setUp) {
+    std::shared_ptr<TPugnaro> game = setUp.GetGame();
+    SetUpTarget target;
+    if (game) target.ring = TGame::GetGameState(boxingRingKey);
+    if (!target.ring) {
+        platform::DebugLog("[game] " + setUp.state_key + " finds no state \"" + boxingRingKey +
+                           "\" to set up");
+        return {};
+    }
+    target.settings = game->settings ? game->settings : TTarnIni::Create("");
+    return target;
+}
 
 void AddWhiteKeyboardPlayer(TGameState& ring, TTarnIni& settings) {
     AddKeyboardPlayer(ring, settings, gamesettings::white, whitePlayerKey, whiteKeyControllerKey, whiteBoxerKey,

@@ -22,23 +22,36 @@
 #include "game/LoadModel.h"
 #include "game/RingKeys.h"
 #include "game/SharedResources.h"
+#include "game/TBackToMainMenuAnimator.h"
 #include "game/TBoxer.h"
 #include "game/TBoxerBumperAnimator.h"
 #include "game/TBoxerFaceBoxerAnimator.h"
 #include "game/TBoxerMaintainYAnimator.h"
 #include "game/TBoxerView.h"
+#include "game/TBoxingRingKeyInputAnimator.h"
 #include "game/TBoxingRingOrthogonalGameView.h"
+#include "game/TGameEndAnimator.h"
 #include "game/TPlayer.h"
 #include "game/TRing.h"
 #include "game/TRingCollisions.h"
+#include "game/TRingStartDelayAnimator.h"
+#include "game/TRingTimerAnimator.h"
 #include "platform/Convert.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 
 namespace {
 
-constexpr const char* ringTimerKey = "ring_timer";
+// The match's animators, in the order they stand in its sequence.
+constexpr const char* keyInputKey = "key_input";
 constexpr const char* collisionManagerKey = "collision_manager";
+constexpr const char* startDelayKey = "start_delay";
+constexpr const char* checkForEndKey = "check_for_end";
+constexpr const char* ringTimerKey = "ring_timer";
+constexpr const char* backToMainKey = "back_to_main";
+// The ready phase before the bell, and the result shown before the title menu comes back.
+constexpr std::int32_t startDelayMs = 3000;
+constexpr std::int32_t resultMs = 8000;
 // Each boxer's positioning animators: facing the other within 35 degrees, on the floor, 4 units apart.
 constexpr const char* faceBoxerKey = "face_boxer";
 constexpr const char* maintainYKey = "maintain_y";
@@ -113,6 +126,9 @@ int TBoxingRing::StartMatch() {
     GameSound(startRingBellSound)->Play();
     SetBoxersCanMove(1);
     match_started = 1;
+    AddAnimator(ringTimerKey, std::make_shared<TRingTimerAnimator>(), matchSequence);
+    if (auto timer = std::dynamic_pointer_cast<TRingTimerAnimator>(GetAnimator(ringTimerKey)))
+        timer->StartTimer();
     return 0;
 }
 
@@ -131,6 +147,7 @@ int TBoxingRing::EndMatch() {
     } else {
         SetStatusMsg("It's a Draw!");
     }
+    AddAnimator(backToMainKey, TBackToMainMenuAnimator::Create(resultMs), matchSequence);
     return 0;
 }
 
@@ -207,6 +224,7 @@ int TBoxingRing::InitGameViews() {
 
 int TBoxingRing::OnSetGameState(std::shared_ptr<TGameState>) {
     reportedMissing_.clear();
+    AddAnimator(keyInputKey, std::make_shared<TBoxingRingKeyInputAnimator>(), matchSequence);
     platform::HideMouse();
     // The views last: the boxer views take the boxers' cameras, and the first view may strip the shading.
     InitBoxingRing();
@@ -215,6 +233,8 @@ int TBoxingRing::OnSetGameState(std::shared_ptr<TGameState>) {
     ResetTime();
     match_started = 0;
     AddAnimator(collisionManagerKey, TRingCollisions::Create(), matchSequence);
+    AddAnimator(startDelayKey, TRingStartDelayAnimator::Create(startDelayMs), matchSequence);
+    AddAnimator(checkForEndKey, std::make_shared<TGameEndAnimator>(), matchSequence);
     return 0;
 }
 

@@ -10,9 +10,10 @@
 class TBoxer;
 class TPlayer;
 
-// The state "BoxingRing": the match. Entering builds the ring, the two boxers and the eight views and
-// hides the pointer; the state keeps the clock and the status text the head-up display shows; StartMatch
-// and EndMatch ring the bell, free or freeze the boxers and set the result; leaving tears it all down.
+// The state "BoxingRing": the match. Entering builds the ring, the two boxers and the eight views, hides
+// the pointer and registers the match's animators (keys, punches, start delay, end test); the state
+// keeps the clock and the status text the head-up display shows; StartMatch and EndMatch ring the bell,
+// free or freeze the boxers, start or stop the clock and set the result; leaving tears it all down.
 // The one object is reused for every match, so entering sets every value a match depends on again.
 //
 // A missing player shows no score and counts 0; a player without its boxer is passed over when the boxers
@@ -43,9 +44,10 @@ class TBoxingRing : public TPugnaroGameState {
     virtual int ResetTime();
     // The clock as "m:ss".
     virtual std::string GetTimeRemaining();
-    // The bell, both boxers free to move, the match running.
+    // The bell, both boxers free to move, the match running, the clock started.
     virtual int StartMatch();
-    // The bell, both boxers frozen, the match over and the result as the status text.
+    // The bell, both boxers frozen, the clock stopped at what it shows, the match over, the result as the
+    // status text, and the return to the title menu 8000 ms on.
     virtual int EndMatch();
     // The ring: its gold mesh, outlined, scaled, placed, shaded, of collision type 3.
     virtual int InitBoxingRing();

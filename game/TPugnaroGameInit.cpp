@@ -34,10 +34,23 @@ int TPugnaroGameInit::Reset() {
     if (!TGame::game) return 0;
     TGame::game->settings = TTarnIni::Create(settingsFile);
     TGame::game->settings->Load();
+    TakeResolution();
+    return 0;
+}
+
+int TPugnaroGameInit::ResetKeepingSettings() {
+    initCalled = 0;
+    start = 0;
+    if (!TGame::game) return 0;
+    if (!TGame::game->settings) TGame::game->settings = TTarnIni::Create(settingsFile);
+    TakeResolution();
+    return 0;
+}
+
+void TPugnaroGameInit::TakeResolution() {
     const std::vector<std::string> parts = SplitAtX(gamesettings::Read(*TGame::game->settings, gamesettings::resolution));
     width = parts.empty() ? 0 : platform::TextToInt(parts[0]);
     height = parts.size() < 2 ? noHeight : platform::TextToInt(parts[1]);
-    return 0;
 }
 
 int TPugnaroGameInit::OnSetGameState(std::shared_ptr<TGameState>) {

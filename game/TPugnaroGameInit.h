@@ -31,9 +31,14 @@ class TPugnaroGameInit : public TPugnaroGameState {
     // Makes the settings object anew from settings.ini and takes the width and height asked for; the
     // next update opens graphics and makes the resources again.
     virtual int Reset();
+    // As Reset, but keeps the settings in memory instead of reading the file: for new settings that
+    // could not be saved, so that they still take effect.
+    int ResetKeepingSettings();
     // Draws nothing; none of the framework's hooks.
     virtual int OnRender();
 
   private:
+    // width and height from the settings' [video] resolution.
+    void TakeResolution();
     void SetUpGraphicsAndResources();
 };

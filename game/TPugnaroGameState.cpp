@@ -34,7 +34,9 @@ int TPugnaroGameState::BackMenuOptionClicked(vv_TGadget*, int) {
     return 0;
 }
 
-int TPugnaroGameState::ExitMenuOptionClicked(vv_TGadget*, int) {
-    if (std::shared_ptr<TGameState> state = TGame::GetCurrentGameState()) state->SetNextState("");
+int TPugnaroGameState::ExitMenuOptionClicked(vv_TGadget*, int) { return SwitchCurrentStateTo(""); }
+
+int TPugnaroGameState::SwitchCurrentStateTo(const std::string& key) {
+    if (std::shared_ptr<TGameState> state = TGame::GetCurrentGameState()) state->SetNextState(key);
     return 0;
 }

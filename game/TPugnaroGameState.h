@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/TGameState.h"
 
@@ -24,4 +25,8 @@ class TPugnaroGameState : public TGameState {
     static int BackMenuOptionClicked(vv_TGadget* gadget, int button);
     // The current state switches to no state, which ends the main loop; any button.
     static int ExitMenuOptionClicked(vv_TGadget* gadget, int button);
+
+    // The current state, if any, asks for a switch to the key at the end of the frame; returns 0, as the
+    // entries' actions do.
+    static int SwitchCurrentStateTo(const std::string& key);
 };

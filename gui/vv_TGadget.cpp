@@ -85,7 +85,7 @@ int vv_TGadget::IsIn(int px, int py) {
     const vv_TGadget* top = FindTopMostAncestor(1);
     for (const auto& other : list) {
         // A hidden top-level gadget covers nothing.
-        if (other.get() != top && !other->Parent() && other->visible && other->z > top->z &&
+        if (other.get() != top && !other->HasParent() && other->visible && other->z > top->z &&
             ContainsPoint(*other, px, py)) {
             return 0;
         }
@@ -98,7 +98,7 @@ int vv_TGadget::UpdateLocalRect() {
     ly = Truncate(y);
     lw = w;
     lh = h;
-    if (vv_TGadget* p = Parent()) {
+    if (vv_TGadget* p = HasParent() ? Parent() : nullptr) {
         lx = Truncate(double(lx) - double(p->x));
         ly = Truncate(double(ly) - double(p->y));
     }
@@ -156,8 +156,19 @@ int vv_TGadget::Activate() {
     vv_TVelvarn::ActiveGadget = shared_from_this();
     vv_TVelvarn::currentTabIndex = tabIndex;
     vv_Fire(OnFocusGain, this);
-    const auto gadgets = list;
-    for (const auto& other : gadgets) {
+    // Only a focus-loss callback can change the list: the walk goes over the list itself up to the first
+    // gadget that has one, and over a copy of the rest from there.
+    std::size_t first = 0;
+    for (; first < list.size(); ++first) {
+        vv_TGadget* other = list[first].get();
+        if (vv_TVelvarn::ActiveGadget.get() != this) return 0;
+        if (other == this) continue;
+        if (other->OnFocusLoss && !other->inFocusLoss_) break;
+        other->active = 0;
+    }
+    if (first == list.size()) return 0;
+    const std::vector<vv_GadgetPtr> rest(list.begin() + std::ptrdiff_t(first), list.end());
+    for (const auto& other : rest) {
         // A callback gave the focus on: that Activate has told the others about the newer holder.
         if (vv_TVelvarn::ActiveGadget.get() != this) break;
         if (other.get() == this) continue;
@@ -224,7 +235,7 @@ int vv_TGadget::SendToBottom() {
     } else if (std::any_of(list.begin(), list.end(), [](const vv_GadgetPtr& g) { return g->alwaysOnTop != 0; })) {
         const auto gadgets = list;
         for (const auto& other : gadgets) {
-            if (other.get() != this && !other->Parent()) other->BringToTop();
+            if (other.get() != this && !other->HasParent()) other->BringToTop();
         }
     } else {
         SinkBelowTopLevelSiblings();
@@ -240,11 +251,13 @@ int vv_TGadget::SendToBottom() {
 void vv_TGadget::SinkBelowTopLevelSiblings() {
     static unsigned walk = 0;
     ++walk;
-    std::vector<vv_TGadget*> siblings;
+    // Kept between calls: nothing in here calls back.
+    static std::vector<vv_TGadget*> siblings;
+    siblings.clear();
     int raises = 0;
     for (const auto& g : list) {
         g->listWalk_ = walk;
-        if (g.get() == this || g->Parent()) continue;
+        if (g.get() == this || g->HasParent()) continue;
         siblings.push_back(g.get());
         if (g->alwaysOnBottom != 1) ++raises;
     }
@@ -477,23 +490,32 @@ void vv_TGadget::FinishCreate(const vv_GadgetPtr& g, bool sendToBottom) {
 
 void vv_TGadget::SortList() {
     if (list.size() < 2) return;
-    const auto [low, high] = std::minmax_element(list.begin(), list.end(),
-                                                 [](const vv_GadgetPtr& a, const vv_GadgetPtr& b) { return a->z < b->z; });
-    const long long lowest = (*low)->z, range = (long long)(*high)->z - lowest + 1;
+    int lowest = list.front()->z, highest = lowest;
+    bool sorted = true;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const int z = list[i]->z;
+        sorted = sorted && z >= list[i - 1]->z;
+        lowest = std::min(lowest, z);
+        highest = std::max(highest, z);
+    }
+    if (sorted) return;
+    const long long range = (long long)highest - lowest + 1;
     if (range > 4 * (long long)list.size()) {
         std::stable_sort(list.begin(), list.end(),
                          [](const vv_GadgetPtr& a, const vv_GadgetPtr& b) { return CompareGadget(*a, *b) < 0; });
         return;
     }
     // The z values lie within a few times the list's length: counted, equal values keep their list order
-    // in one pass where a comparison sort needs log n of them.
-    std::vector<std::size_t> next(std::size_t(range) + 1, 0);
+    // in one pass where a comparison sort needs log n of them. The buffers stay for the next sort.
+    static std::vector<std::size_t> next;
+    static std::vector<vv_GadgetPtr> into;
+    next.assign(std::size_t(range) + 1, 0);
     for (const auto& g : list) ++next[std::size_t(g->z - lowest) + 1];
     for (std::size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
-    std::vector<vv_GadgetPtr> sorted(list.size());
+    into.resize(list.size());
     for (auto& g : list) {
         const std::size_t at = std::size_t(g->z - lowest);
-        sorted[next[at]++] = std::move(g);
+        into[next[at]++] = std::move(g);
     }
-    list.swap(sorted);
+    list.swap(into);
 }

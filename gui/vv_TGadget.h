@@ -180,6 +180,8 @@ class vv_TGadget : public platform::Object, public std::enable_shared_from_this<
 
     // The parent, or null.
     vv_TGadget* Parent() const { return parent.lock().get(); }
+    // Whether it has a parent, told without taking a reference to it.
+    bool HasParent() const { return !parent.expired(); }
     // Whether Free has run: the manager's walk skips such gadgets.
     bool IsFreed() const { return freed_; }
 

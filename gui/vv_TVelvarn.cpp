@@ -189,7 +189,7 @@ int vv_TVelvarn::RemoveKeyFromStack(int key, std::vector<std::string>& stack) {
 }
 
 int vv_TVelvarn::UpdateAllLocalRects() {
-    const auto gadgets = vv_TGadget::list;
-    for (const auto& g : gadgets) g->UpdateLocalRect();
+    // A local rectangle changes no list.
+    for (const auto& g : vv_TGadget::list) g->UpdateLocalRect();
     return 0;
 }

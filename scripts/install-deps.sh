@@ -12,6 +12,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri mesa-utils
+  # The real program's test: input through XTEST, screenshots and window sizes.
+  xdotool imagemagick x11-utils
   # Fuzzing the model reader (clang's libFuzzer); the reference of its load benchmark (bench only).
   clang-14 libclang-rt-14-dev
   libassimp-dev

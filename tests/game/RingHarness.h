@@ -46,6 +46,17 @@ class RingHarness : public Harness {
         ASSERT_TRUE(this->RunUntilState(boxingRingKey));
     }
 
+    // The ring reached through a match set-up state ("SinglePlayerInit", "TwoPlayerInit"), from the
+    // title menu or from the ring itself: the set-up's players and controllers are in the ring state, and
+    // the ring has been entered and has not yet run a frame.
+    void SetUpMatch(const std::string& setUpKey) {
+        if (!this->game) StartToTitle();
+        if (Harness::CurrentStateKey() == boxingRingKey) LeaveRing();
+        TGame::GetCurrentGameState()->SetNextState(setUpKey);
+        ASSERT_TRUE(this->RunUntilState(setUpKey));
+        ASSERT_TRUE(this->RunUntilState(boxingRingKey));
+    }
+
     void LeaveRing() {
         RingState()->SetNextState(titleScreenKey);
         ASSERT_TRUE(this->RunUntilState(titleScreenKey));

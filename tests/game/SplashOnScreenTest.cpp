@@ -48,9 +48,16 @@ TEST_F(SplashOnScreen, ShowsThePictureForTheScreenSizeThenTheGreenOfTheNextScree
         for (int x = gridStep / 2; x < width; x += gridStep, ++i)
             EXPECT_TRUE(Near(seen[i], picture->PixelPtr(x, y))) << x << ", " << y << ": " << seen[i];
 
-    // Big steps to the title menu; the frames are drawn all the same.
+    // Big steps to the title menu; the frames are drawn all the same. Its texts are centred and narrow:
+    // the left and right quarters show the green alone.
     ASSERT_TRUE(RunUntilState(titleScreenKey, 500));
-    for (const Rgba& pixel : NextFrameGrid()) ASSERT_EQ(pixel, (Rgba{107, 158, 66, 255}));
+    i = 0;
+    const std::vector<Rgba> title = NextFrameGrid();
+    for (int y = gridStep / 2; y < height; y += gridStep)
+        for (int x = gridStep / 2; x < width; x += gridStep, ++i) {
+            if (x >= width / 4 && x < width * 3 / 4) continue;
+            ASSERT_EQ(title[i], (Rgba{107, 158, 66, 255})) << x << ", " << y;
+        }
 }
 
 TEST_F(SplashOnScreen, WithoutAPictureForTheSizeTheScreenIsBlack) {

@@ -30,6 +30,7 @@
 #include "game/TBoxingRingOrthogonalGameView.h"
 #include "game/TRing.h"
 #include "game/TRingCollisions.h"
+#include "game/TRingTimerAnimator.h"
 #include "gui/vv_TGadget.h"
 #include "platform/Draw2DRecorder.h"
 #include "platform/ImageFont.h"
@@ -91,7 +92,7 @@ TEST_F(Ring, EachBoxerFacesKeepsToTheFloorAndKeepsApartFromTheOtherInThatOrder) 
     }
 }
 
-TEST_F(Ring, EveryEntryRegistersPunchResolutionAndTheBoxersRulesAgainstTheRing) {
+TEST_F(Ring, EveryEntryRegistersTheMatchAnimatorsAndTheBoxersRulesAgainstTheRing) {
     for (int entry = 0; entry < 2; ++entry) {
         SCOPED_TRACE(entry);
         EnterRing();
@@ -100,7 +101,8 @@ TEST_F(Ring, EveryEntryRegistersPunchResolutionAndTheBoxersRulesAgainstTheRing) 
         ASSERT_TRUE(ring->animator_seq.lists[2].has_value());
         std::vector<std::string> keys;
         for (const AnimatorSlot& slot : *ring->animator_seq.lists[2]) keys.push_back(slot.key);
-        EXPECT_EQ(keys, std::vector<std::string>{"collision_manager"});
+        EXPECT_EQ(keys, (std::vector<std::string>{"key_input", "collision_manager", "start_delay",
+                                                  "check_for_end"}));
         std::vector<std::vector<int>> rules;
         for (const TCollisionPair& rule : TCollisionPair::list)
             rules.push_back({rule.src_type, rule.des_type, rule.col_method, rule.response});
@@ -310,6 +312,11 @@ TEST_F(Ring, TheMatchFieldsAreKnownToTheTypeRegistryByName) {
 
 TEST(RingClasses, AreRegisteredWithTheirBasesAndFields) {
     const std::pair<const char*, const char*> rows[] = {
+        {"TRingTimerAnimator", "TGameStateAnimator"},
+        {"TRingStartDelayAnimator", "TGameStateTimeoutAnimator"},
+        {"TBackToMainMenuAnimator", "TGameStateTimeoutAnimator"},
+        {"TGameEndAnimator", "TGameStateAnimator"},
+        {"TBoxingRingKeyInputAnimator", "TGameStateAnimator"},
         {"TRing", "TNodeGameObject"},
         {"TRingCollisions", "TCollisionManager"},
         {"TBoxingRingOrthogonalGameView", "TOrthogonalGameView"},
@@ -322,10 +329,16 @@ TEST(RingClasses, AreRegisteredWithTheirBasesAndFields) {
         ASSERT_NE(info, nullptr) << name;
         ASSERT_NE(info->Base(), nullptr) << name;
         EXPECT_EQ(info->Base()->Name(), base);
+        ASSERT_TRUE(info->CanCreate()) << name;
+        EXPECT_EQ(platform::ClassOf(*info->Create()), info);
     }
     const platform::ClassInfo* player = platform::FindClass("TPlayer");
     ASSERT_EQ(player->OwnFields().size(), 1u);
     EXPECT_EQ(player->OwnFields()[0].Name(), "score");
+    std::vector<std::string> clock;
+    for (const platform::FieldInfo& field : platform::FindClass("TRingTimerAnimator")->OwnFields())
+        clock.push_back(field.Name());
+    EXPECT_EQ(clock, (std::vector<std::string>{"passed", "total_secs", "started", "start", "last_ms"}));
 }
 
 // A member the ring expects may be gone: the ring goes on and says so once per entry.
@@ -480,8 +493,8 @@ TEST_P(RingDisplay, ShowsScoresInTheBoxersColoursTheClockAndTheStatusOnlyWhileNo
     ExpectAt(texts, "Ready", "fnt_36", 245, 0, {16, 61, 0});
 
     RingState()->StartMatch();
-    RingState()->min_remaining = 0;
-    RingState()->secs_remaining = 7;
+    // The clock's next pass writes 7 s left.
+    std::dynamic_pointer_cast<TRingTimerAnimator>(RingState()->GetAnimator("ring_timer"))->passed = 113000;
     texts = NextFrameTexts();
     ExpectAt(texts, "0:07", "fnt_18", 65, 0, {16, 61, 0});
     EXPECT_EQ(texts.count("Ready"), 0u);

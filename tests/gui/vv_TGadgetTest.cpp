@@ -222,6 +222,29 @@ TEST_F(GadgetTree, ActivateMovesTheFocusAndTellsEveryOtherGadget) {
     EXPECT_EQ(calls.size(), 3u);
 }
 
+// The others are told in list order, each when its turn comes: a callback sees the gadgets before it
+// told and those after it not yet.
+TEST_F(GadgetTree, ActivateTellsTheOthersInListOrder) {
+    // Each new widget goes below the others.
+    auto after = Widget(0, 0, 10, 10);
+    auto taker = Widget(0, 0, 10, 10);
+    auto watcher = Widget(0, 0, 10, 10);
+    auto before = Widget(0, 0, 10, 10);
+    ASSERT_EQ(ListOrder(), (std::vector<vv_TGadget*>{before.get(), watcher.get(), taker.get(), after.get()}));
+    for (const auto& g : vv_TGadget::list) g->active = 1;
+    int beforeSeen = -1, afterSeen = -1;
+    watcher->OnFocusLoss = [&](vv_TGadget*) {
+        beforeSeen = before->active;
+        afterSeen = after->active;
+        return 0;
+    };
+    taker->active = 0;
+    taker->Activate();
+    EXPECT_EQ(beforeSeen, 0);
+    EXPECT_EQ(afterSeen, 1);
+    for (const auto& g : vv_TGadget::list) EXPECT_EQ(g->active, g == taker ? 1 : 0);
+}
+
 // A focus-loss callback that changes the gadget tree ends, and afterwards the gadget that holds the
 // focus is the only one marked active.
 TEST_F(GadgetTree, AFocusLossCallbackThatChangesTheTreeEnds) {

@@ -69,7 +69,7 @@ TEST(GameFont, HasEveryGlyphTheGameDraws) {
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
     FT_Face face;
     ASSERT_EQ(FT_New_Face(library, AppFile(datagen::gameFontFile).c_str(), 0, &face), 0);
-    std::string needed = ":&!'.x";
+    std::string needed = ":&!'.x,;/_";
     for (char c = 'A'; c <= 'Z'; ++c) needed += c;
     for (char c = 'a'; c <= 'z'; ++c) needed += c;
     for (char c = '0'; c <= '9'; ++c) needed += c;

@@ -9,17 +9,11 @@
 #include "framework/TGame.h"
 #include "framework/TGameState.h"
 #include "framework/TNetGameObject.h"
-#include "game/GameClasses.h"
-#include "game/StateKeys.h"
-#include "game/TBoxingRing.h"
+#include "game/ProgramEntry.h"
 #include "game/TPugnaro.h"
-#include "game/TPugnaroGameInit.h"
-#include "game/TPugnaroGameState.h"
-#include "game/TSplashScreenState.h"
 #include "gui/vv_TLabel.h"
 #include "gui/vv_TVelvarn.h"
 #include "platform/App.h"
-#include "platform/ImageFont.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
@@ -38,47 +32,6 @@ class HarnessGame : public TPugnaro {
 
     int OnGameEnd() override { return stoppedByHarness && stoppedByHarness() ? 0 : TPugnaro::OnGameEnd(); }
 };
-
-using StateFactory = std::shared_ptr<TGameState> (*)();
-
-template <class S>
-std::shared_ptr<TGameState> Make() {
-    return std::make_shared<S>();
-}
-
-// A state not built yet: a plain game state that does nothing.
-std::shared_ptr<TGameState> StandIn() { return std::make_shared<TPugnaroGameState>(); }
-
-// The nine states in the entry's order, each made just before it is registered ("init" reads the
-// settings when it is made).
-const std::pair<const char*, StateFactory> gameStates[] = {
-    {initStateKey, Make<TPugnaroGameInit>},
-    {titleScreenKey, StandIn},
-    {splashStateKey, Make<TSplashScreenState>},
-    {optionsStateKey, StandIn},
-    {creditsStateKey, StandIn},
-    {singlePlayerInitKey, StandIn},
-    {twoPlayerInitKey, StandIn},
-    {networkInitKey, StandIn},
-    {boxingRingKey, Make<TBoxingRing>},
-};
-
-void InitModules() {
-    InitEngineModule();
-    platform::InitFontLoader();
-    vv_InitModule();
-    platform::OpenAudio();
-    platform::JoyCount();
-    InitNexumModule();
-}
-
-void RegisterClasses() {
-    RegisterFrameworkClasses();
-    CreateFrameworkGlobals();
-    RegisterGameRootClasses();
-    RegisterGameClasses();
-    platform::RegisterClass<HarnessGame>("HarnessGame").Base<TPugnaro>();
-}
 
 }  // namespace
 
@@ -113,18 +66,16 @@ void GameHarness::TearDown() {
 }
 
 void GameHarness::StartGame() {
-    InitModules();
-    RegisterClasses();
+    StartUpProgram([this] {
+        platform::RegisterClass<HarnessGame>("HarnessGame").Base<TPugnaro>();
+        auto created = TGame::New<HarnessGame>();
+        created->stoppedByHarness = [this] { return stopping_; };
+        game = created;
+        return created;
+    });
     backend = std::make_shared<HarnessFrameBackend>(pixels_, [this] { return Poll(); });
     SetFrameBackend(backend);
-    platform::SetAppTitle("Pugnaro v1.01");
-    auto created = TGame::New<HarnessGame>();
-    created->stoppedByHarness = [this] { return stopping_; };
-    game = created;
-    game->SetVersion("1.01");
-    for (const auto& [key, make] : gameStates) TGame::AddGameState(key, make());
     platform::LogSoundStarts(true);
-    TGame::SetGameState(initStateKey);
 }
 
 bool GameHarness::Poll() {

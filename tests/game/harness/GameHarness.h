@@ -47,9 +47,9 @@ class GameHarness : public testsupport::GLWindowTest {
     void SetUp() override;
     void TearDown() override;
 
-    // The program's start-up as far as the game is built: the modules in the entry's order, the
-    // framework's, the game root's and the game's classes, the game object with its version, and the
-    // nine states (stand-ins for those not built yet), then "init" entered. The clock reads startTime.
+    // The program's own start-up (StartUpProgram: the modules, the classes, the game object with its
+    // version, the nine states of the game's table, "init" entered), with the harness's game object and
+    // frame backend. The clock reads startTime.
     void StartGame();
 
     // Runs frames of frameMs until the condition holds (checked before every frame and once more when
