@@ -15,8 +15,9 @@
 // - Scripted: the two test players of the ring's tests, no controllers; every 30 frames the benchmark
 //   puts the boxers face to face, each a punch's reach from the other, and starts a punch of each, so that
 //   the resolution finds contacts, blocks and hits, and the reels and crunches run.
-// - OnePlayer: the one-player match as its set-up makes it, the white keyboard controller driven by
-//   scripted keys (forward held, the punch tapped every 20 frames) and the computer boxer.
+// - OnePlayer: the one-player match as "1 PLAYER" makes it (the set-up state, then the ring), the white
+//   keyboard controller driven by scripted keys (forward held, the punch tapped every 20 frames), the
+//   computer boxer, and the ring's keys storing the view in settings.ini every frame.
 //
 // Each repetition gives "ratio" = frame time / reference time over its frames and "ratio_of_pairs", the
 // median of the frame-by-frame ratios (less moved by a stray slow frame); the aggregates give median,
@@ -38,7 +39,6 @@
 #include "engine/commands/GlobalCommands.h"
 #include "framework/FrameBackend.h"
 #include "framework/TGame.h"
-#include "game/MatchPlayers.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
 #include "tests/game/RingHarness.h"
@@ -86,16 +86,11 @@ class RingScene : public gametest::RingHarness<gametest::GameHarnessOnScreen> {
         if (match == Match::scripted) {
             EnterRing();
         } else {
-            std::shared_ptr<TBoxingRing> ring = gametest::RingState();
-            matchplayers::AddWhiteKeyboardPlayer(*ring, *TGame::game->settings);
-            matchplayers::AddComputerPlayer(*ring);
-            TGame::GetCurrentGameState()->SetNextState(boxingRingKey);
-            RunUntilState(boxingRingKey);
+            SetUpMatch(singlePlayerInitKey);
         }
         if (CurrentStateKey() != boxingRingKey) return false;
-        // The start delay's time-out, or the start itself where the match has no delay.
-        RunUntil([] { return gametest::RingState()->match_started == 1; }, 100, 40);
-        if (gametest::RingState()->match_started == 0) gametest::RingState()->StartMatch();
+        // The ready phase in long frames, until the start delay starts the match.
+        if (!RunUntil([] { return gametest::RingState()->match_started == 1; }, 100, 40)) return false;
         if (match == Match::onePlayer) platform::InjectKey(upKey, true);
         return true;
     }
@@ -259,7 +254,7 @@ void Skip(benchmark::State& state, RingScene& scene, const std::string& reason) 
 
 void RingFrame(benchmark::State& state, const std::string& view, Match match) {
     RingScene scene;
-    if (!scene.Open(view, match)) return Skip(state, scene, "the ring was not entered");
+    if (!scene.Open(view, match)) return Skip(state, scene, "the match did not begin");
     for (int i = 0; i < 5; ++i) {  // the first punch under way, the buffers uploaded, the driver settled
         scene.Script();
         scene.Frame();
@@ -287,7 +282,7 @@ void RingFrame(benchmark::State& state, const std::string& view, Match match) {
 // The frame's pieces, each waited for, beside RenderWorld alone: one repetition of the frames.
 void RingFramePieces(benchmark::State& state, const std::string& view, Match match) {
     RingScene scene;
-    if (!scene.Open(view, match)) return Skip(state, scene, "the ring was not entered");
+    if (!scene.Open(view, match)) return Skip(state, scene, "the match did not begin");
     auto pieces = std::make_shared<PiecesBackend>(scene.Backend());
     SetFrameBackend(pieces);
     double reference = 0;

@@ -147,7 +147,7 @@ struct StagedProgram {
 
 int Run(const std::string& command) { return std::system(command.c_str()); }
 
-// Real input as a person gives it, through XTEST to the program's window.
+// Real input as a person gives it, through XTEST to the program's window (the one open at a time).
 class XInput {
   public:
     explicit XInput(pid_t pid) : pid_(pid) {}
@@ -155,9 +155,9 @@ class XInput {
     bool FindWindow() {
         const std::string out = (fs::temp_directory_path() / ("pugnaro-bench-window-" + std::to_string(pid_))).string();
         for (int attempt = 0; attempt < 100 && window_.empty(); ++attempt) {
-            Run("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " > " + out + " 2>/dev/null");
+            Run("xdotool search --onlyvisible --name '^Pugnaro v1.01$' > " + out + " 2>/dev/null");
             std::ifstream in(out);
-            std::getline(in, window_);
+            for (std::string id; in >> id;) window_ = id;  // the last: the one made most recently
             if (window_.empty()) std::this_thread::sleep_for(100ms);
         }
         fs::remove(out);
