@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Spread.h"
 #include "engine/EngineModule.h"
 #include "engine/TCamera.h"
 #include "engine/TGlobal.h"
@@ -42,23 +43,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int repetitions = 10;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-template <typename Step>
-double Timed(Step step) {
-    const auto t0 = Clock::now();
-    step();
-    return Seconds(Clock::now() - t0);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+using benchspread::Max;
+using benchspread::Median;
+using benchspread::Min;
+using benchspread::Timed;
 
 void OpenScene() {
     InitEngineModule();
@@ -267,29 +255,9 @@ void Compare(benchmark::State& state, TCamera* cam, TLight* light, float alpha) 
         return;
     }
     for (int i = 0; i < 3; ++i) RawFrame(raw);
-    double engine = 0, hand = 0;
-    std::vector<double> pairs;  // engine / hand-written, frame by frame
-    bool engineFirst = true;
-    for (auto _ : state) {
-        double e = 0, r = 0;
-        if (engineFirst) {
-            e = Timed(EngineFrame);
-            r = Timed([&] { RawFrame(raw); });
-        } else {
-            r = Timed([&] { RawFrame(raw); });
-            e = Timed(EngineFrame);
-        }
-        engineFirst = !engineFirst;
-        engine += e;
-        hand += r;
-        pairs.push_back(e / r);
-        state.SetIterationTime(e);
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = engine * 1e3 / frames;
-    state.counters["raw_ms"] = hand * 1e3 / frames;
-    state.counters["ratio"] = hand > 0 ? engine / hand : 0;
-    state.counters["ratio_of_pairs"] = pairs.empty() ? 0 : Median(pairs);
+    benchspread::Alternation frames;
+    for (auto _ : state) state.SetIterationTime(frames.Step(EngineFrame, [&] { RawFrame(raw); }));
+    frames.Counters(state, "engine", "raw");
     state.counters["meshes"] = static_cast<double>(raw.draws.size());
     ClearWorld(1, 1, 1);
 }

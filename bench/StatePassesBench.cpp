@@ -7,7 +7,7 @@
 //
 // Instructions per object: run one size under callgrind, counting only inside the two pass functions,
 //   valgrind --tool=callgrind --callgrind-out-file=cg.out --toggle-collect='*OneStateFrame*'
-//     --toggle-collect='*OneReferenceFrame*' bench/bench_StatePassesBench --benchmark_filter='/1000$'
+//     --toggle-collect='*OneReferenceFrame*' bench/bench_StatePassesBench --benchmark_filter='objects:1000/cold:0'
 //   callgrind_annotate --inclusive=yes cg.out
 // and divide each function's inclusive count by its calls (callgrind_annotate --tree=caller) and by N.
 #include <benchmark/benchmark.h>
@@ -26,6 +26,7 @@
 #include "framework/TGameState.h"
 #include "framework/TGameStateAnimator.h"
 #include "framework/TMovableGameObjectController.h"
+#include "platform/Clock.h"
 
 namespace {
 std::size_t allocations = 0;
@@ -82,31 +83,59 @@ struct DirectCalls {
 [[gnu::noinline]] void OneReferenceFrame(TGameState& state, const DirectCalls& calls) {
     std::size_t next = 0;
     for (const auto& object : calls.objects) {
-        for (int a = 0; a < 3; ++a) calls.objectAnimators[next++]->OnAnimate(object.get(), 0);
+        // Each object's animators run with one clock reading of their own, as in the state's pass.
+        const int ms = static_cast<int>(platform::Millisecs());
+        for (int a = 0; a < 3; ++a) calls.objectAnimators[next++]->OnAnimate(object.get(), ms);
         object->OnUpdate();
     }
-    for (const auto& a : calls.stateAnimators) a->OnAnimate(&state, 0);
+    const int ms = static_cast<int>(platform::Millisecs());
+    for (const auto& a : calls.stateAnimators) a->OnAnimate(&state, ms);
     for (const auto& object : calls.objects) object->OnPostUpdate();
     for (const auto& object : calls.objects) object->OnPreRender();
     for (const auto& object : calls.objects) object->OnPostRender();
 }
 
-// Runs `frame` once to warm up, then in the timed loop; reports the loop's allocations per object.
+// Writes over a buffer far larger than the last-level cache, so that what a frame reads next comes
+// from memory.
+void EvictCaches() {
+    static std::vector<unsigned char> other(64u << 20);
+    static unsigned char stamp = 0;
+    ++stamp;
+    for (std::size_t i = 0; i < other.size(); i += 64) other[i] = stamp;
+    benchmark::DoNotOptimize(other.data());
+}
+
+// Runs `frame` once to warm up, then in the timed loop, back to back or (range 1 nonzero) each after the
+// caches were filled with other data; reports the loop's allocations per object.
 template <class Frame>
 void TimeFrames(benchmark::State& run, Frame frame) {
+    const bool cold = run.range(1) != 0;
     frame();
     const std::size_t before = allocations;
-    for (auto _ : run) frame();
+    for (auto _ : run) {
+        if (cold) {
+            run.PauseTiming();
+            EvictCaches();
+            run.ResumeTiming();
+        }
+        frame();
+    }
     const double objects = static_cast<double>(run.iterations()) * static_cast<double>(run.range(0));
     run.counters["allocs/object"] = static_cast<double>(allocations - before) / objects;
     run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
+// 1,000 objects (some 2 MB with their animators) stay in the last-level cache between frames run back to
+// back and 10,000 do not: the cold runs compare the sizes with every frame starting from memory.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"objects", "cold"})->ArgsProduct({{1000, 10000, 100000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 }
 
 void StatePasses(benchmark::State& run) {
     auto state = BuildState(static_cast<int>(run.range(0)));
     TimeFrames(run, [&] { OneStateFrame(*state); });
 }
-BENCHMARK(StatePasses)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StatePasses)->Apply(Sizes);
 
 void ReferenceDirectCalls(benchmark::State& run) {
     auto state = BuildState(static_cast<int>(run.range(0)));
@@ -118,6 +147,6 @@ void ReferenceDirectCalls(benchmark::State& run) {
     for (const auto& [key, a] : state->animators) calls.stateAnimators.push_back(a);
     TimeFrames(run, [&] { OneReferenceFrame(*state, calls); });
 }
-BENCHMARK(ReferenceDirectCalls)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReferenceDirectCalls)->Apply(Sizes);
 
 }  // namespace

@@ -6,47 +6,75 @@
 #include "framework/TGameView.h"
 #include "framework/ValueTypes.h"
 
-// The objects registered when a pass begins that `take` accepts, in key order. What the pass removes is
-// held until the outermost pass ends, so that every entry stays valid; the buffer stays with the state.
+// The objects registered when a pass begins, in key order: the state's kept order of them when it is
+// current or can be renewed now, else a snapshot of their own. What the pass removes is held until the
+// outermost pass ends, so that every entry stays valid. While no object has been registered or removed
+// since the pass began, every entry is still registered under its key.
 class TGameState::ObjectPass {
   public:
-    template <class Take>
-    ObjectPass(TGameState& state, Take take) : state_(state), entries_(state.BeginObjectPass()) {
-        for (const auto& [key, object] : state.GameObjects)
-            if (take(*object)) entries_.push_back({object.get(), &key});
-    }
-    ~ObjectPass() {
-        entries_.clear();
-        state_.EndObjectPass();
-    }
+    ObjectPass(TGameState& state, PassMembers members)
+        : state_(state), members_(members), edits_(state.objectEdits_), entries_(state.BeginObjectPass()) {}
+    ~ObjectPass() { state_.EndObjectPass(entries_); }
     ObjectPass(const ObjectPass&) = delete;
     ObjectPass& operator=(const ObjectPass&) = delete;
 
-    // Calls `hook`(object, key) on each entry still registered under its key when its turn comes.
+    // Whether the object is registered under the key now.
+    bool Holds(const TGameObject& object, const std::string& key) const {
+        return state_.objectEdits_ == edits_ || state_.Holds(object, key);
+    }
+
+    // Calls `hook`(object, key) on each entry of the pass's members still registered under its key when
+    // its turn comes.
     template <class Hook>
     void ForEach(Hook hook) {
-        for (const PassEntry& entry : entries_)
-            if (state_.Holds(*entry.object, *entry.key)) hook(*entry.object, *entry.key);
+        for (const PassEntry& entry : entries_) {
+            if (members_ != PassMembers::All && entry.controller != (members_ == PassMembers::Controllers)) continue;
+            if (Holds(*entry.object, *entry.key)) hook(*entry.object, *entry.key);
+        }
     }
 
   private:
     TGameState& state_;
-    std::vector<PassEntry>& entries_;
+    const PassMembers members_;
+    const std::uint64_t edits_;  // the state's registrations and removals of objects when the pass began
+    const std::vector<PassEntry>& entries_;
 };
 
-namespace {
-
-bool AnyObject(const TGameObject&) { return true; }
-
-}  // namespace
-
-std::vector<TGameState::PassEntry>& TGameState::BeginObjectPass() {
-    if (objectPasses_ == passSnapshots_.size()) passSnapshots_.emplace_back();
-    return passSnapshots_[objectPasses_++];
+void TGameState::TakeObjects(std::vector<PassEntry>& entries) const {
+    for (const auto& [key, object] : GameObjects) entries.push_back({object.get(), &key, object->controller_});
 }
 
-void TGameState::EndObjectPass() {
+const std::vector<TGameState::PassEntry>& TGameState::BeginObjectPass() {
+    ++objectPasses_;
+    // The first buffer keeps the order of the objects for every pass until they change; it is renewed
+    // only while no pass walks it.
+    if (passSnapshots_.empty()) passSnapshots_.emplace_back();
+    if (!orderCurrent_ && orderWalks_ == 0) {
+        passSnapshots_.front().clear();
+        TakeObjects(passSnapshots_.front());
+        orderCurrent_ = true;
+    }
+    if (orderCurrent_) {
+        ++orderWalks_;
+        return passSnapshots_.front();
+    }
+    if (++snapshotPasses_ == passSnapshots_.size()) passSnapshots_.emplace_back();
+    TakeObjects(passSnapshots_[snapshotPasses_]);
+    return passSnapshots_[snapshotPasses_];
+}
+
+void TGameState::EndObjectPass(const std::vector<PassEntry>& entries) {
+    if (&entries == &passSnapshots_.front()) {
+        --orderWalks_;
+    } else {
+        passSnapshots_[snapshotPasses_--].clear();
+    }
     if (--objectPasses_ == 0) removedInPass_.clear();
+}
+
+void TGameState::ObjectsChanged() {
+    ++objectEdits_;
+    orderCurrent_ = false;
 }
 
 int TGameState::SetNextState(const std::string& key) {
@@ -62,12 +90,13 @@ int TGameState::UpdateObjects() {
     // The controllers are the objects of that class or of a class derived from it, as a selection by its
     // name finds them; told by the C++ type, so that a class left out of the type registry is still
     // updated once, with the controllers.
-    auto update = [this](TGameObject& object, const std::string& key) {
-        object.RunAnimators();
-        if (Holds(object, key)) object.OnUpdate();  // unless its animators removed it
-    };
-    ObjectPass(*this, [](const TGameObject& object) { return object.controller_; }).ForEach(update);
-    ObjectPass(*this, [](const TGameObject& object) { return !object.controller_; }).ForEach(update);
+    for (const PassMembers members : {PassMembers::Controllers, PassMembers::Others}) {
+        ObjectPass pass(*this, members);
+        pass.ForEach([&pass](TGameObject& object, const std::string& key) {
+            object.RunAnimators();
+            if (pass.Holds(object, key)) object.OnUpdate();  // unless its animators removed it
+        });
+    }
     RunAnimators();
     return 0;
 }
@@ -76,7 +105,7 @@ int TGameState::OnUpdate() { return 0; }
 int TGameState::OnPostUpdate() { return 0; }
 
 int TGameState::PostUpdateObjects() {
-    ObjectPass(*this, AnyObject).ForEach([](TGameObject& o, const std::string&) { o.OnPostUpdate(); });
+    ObjectPass(*this, PassMembers::All).ForEach([](TGameObject& o, const std::string&) { o.OnPostUpdate(); });
     // Keys queued while a queue drains wait for the next frame.
     if (!GameObjectDeleteQueue.empty()) {
         std::list<std::string> objects;
@@ -92,7 +121,7 @@ int TGameState::PostUpdateObjects() {
 }
 
 int TGameState::OnPreRender() {
-    ObjectPass(*this, AnyObject).ForEach([](TGameObject& o, const std::string&) { o.OnPreRender(); });
+    ObjectPass(*this, PassMembers::All).ForEach([](TGameObject& o, const std::string&) { o.OnPreRender(); });
     return 0;
 }
 
@@ -100,7 +129,7 @@ int TGameState::OnRender3D() { return 0; }
 int TGameState::OnRender2D() { return 0; }
 
 int TGameState::OnPostRender() {
-    ObjectPass(*this, AnyObject).ForEach([](TGameObject& o, const std::string&) { o.OnPostRender(); });
+    ObjectPass(*this, PassMembers::All).ForEach([](TGameObject& o, const std::string&) { o.OnPostRender(); });
     return 0;
 }
 

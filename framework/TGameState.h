@@ -40,6 +40,7 @@ class TGameState : public TGameBase {
     std::map<std::string, std::shared_ptr<TGameStateAnimator>> animators;
     AnimatorSequences animator_seq;
     std::list<std::string> AnimatorDeleteQueue;
+    // NOTE: objects come and go through AddGameObject and RemoveGameObject only: the passes keep their order.
     std::map<std::string, std::shared_ptr<TGameObject>> GameObjects;
     std::map<std::string, std::shared_ptr<TGameView>> GameViews;
 
@@ -130,19 +131,32 @@ class TGameState : public TGameBase {
 
   private:
     class ObjectPass;
-    // An object of a pass's snapshot and the key it was registered under (the map's own text).
+    // An object of a pass and the key it was registered under (the map's own text).
     struct PassEntry {
         TGameObject* object;
         const std::string* key;
+        bool controller;
     };
+    enum class PassMembers { Controllers, Others, All };
 
-    // A snapshot buffer for the object pass beginning now; the buffers stay for later passes.
-    std::vector<PassEntry>& BeginObjectPass();
+    // The entries of the object pass beginning now, every registered object in key order: the kept
+    // order while it is current, else a snapshot of the pass's own. The buffers stay for later passes.
+    const std::vector<PassEntry>& BeginObjectPass();
     // When the outermost pass ends, the objects removed during it go.
-    void EndObjectPass();
+    void EndObjectPass(const std::vector<PassEntry>& entries);
+    // Appends every registered object in key order.
+    void TakeObjects(std::vector<PassEntry>& entries) const;
+    // An object was registered or removed: the kept order is out of date.
+    void ObjectsChanged();
 
-    std::deque<std::vector<PassEntry>> passSnapshots_;  // one for each object pass running, kept
-    std::size_t objectPasses_ = 0;                      // object passes running now
+    // The first holds the order of the objects; the others a snapshot each for the passes running
+    // while that order is out of date and walked.
+    std::deque<std::vector<PassEntry>> passSnapshots_;
+    std::size_t objectPasses_ = 0;    // object passes running now
+    std::size_t orderWalks_ = 0;      // of them, those walking the kept order
+    std::size_t snapshotPasses_ = 0;  // of them, those walking a snapshot
+    bool orderCurrent_ = false;       // the kept order holds every registered object
+    std::uint64_t objectEdits_ = 0;   // registrations and removals of objects so far
     // Objects removed while an object pass runs, with their keys, until the outermost one ends.
     std::vector<std::map<std::string, std::shared_ptr<TGameObject>>::node_type> removedInPass_;
 
@@ -161,6 +175,7 @@ void TGameState::Register(std::map<std::string, std::shared_ptr<M>>& members, co
                           const std::shared_ptr<M>& member) {
     member->state_key = state_key;
     member->obj_key = key;
+    if constexpr (std::is_same_v<M, TGameObject>) ObjectsChanged();
     auto entry = members.insert_or_assign(key, member).first;
     member->registeredIn_ = this;
     member->registeredKey_ = &entry->first;
@@ -176,6 +191,7 @@ void TGameState::Unregister(std::map<std::string, std::shared_ptr<M>>& members, 
     member->OnRemove(this);
     if (auto left = members.find(key); left != members.end()) {
         if constexpr (std::is_same_v<M, TGameObject>) {
+            ObjectsChanged();
             if (objectPasses_ > 0) {
                 removedInPass_.push_back(members.extract(left));
             } else {

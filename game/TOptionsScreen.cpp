@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "framework/AtomicFile.h"
 #include "framework/TGame.h"
@@ -47,6 +48,13 @@ vv_TLabel* AsLabel(vv_TGadget* gadget) { return dynamic_cast<vv_TLabel*>(gadget)
 bool SavedWhole(TTarnIni& settings) {
     const std::optional<std::string> written = ReadWholeFile(settings.Filename);
     return written && *written == settings.GetIniText();
+}
+
+// The resolution that follows the one the entry shows.
+std::string NextResolution(const std::string& shown) {
+    const auto* at = std::find(resolutionCycle.begin(), resolutionCycle.end(), shown);
+    if (at == resolutionCycle.end()) return resolutionOutsideCycle;
+    return *(++at == resolutionCycle.end() ? resolutionCycle.begin() : at);
 }
 
 }  // namespace
@@ -110,10 +118,4 @@ int TOptionsScreen::ToggleResolutionClick(vv_TGadget* gadget, int) {
     label->SetText(next);
     Write(gamesettings::resolution, next);
     return 0;
-}
-
-std::string TOptionsScreen::NextResolution(const std::string& shown) {
-    const auto* at = std::find(resolutionCycle.begin(), resolutionCycle.end(), shown);
-    if (at == resolutionCycle.end()) return resolutionOutsideCycle;
-    return *(++at == resolutionCycle.end() ? resolutionCycle.begin() : at);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "game/TPugnaroGameState.h"
 
@@ -37,7 +36,4 @@ class TOptionsScreen : public TPugnaroGameState {
     static int ToggleFullscreenClick(vv_TGadget* gadget, int button);
     // The next size of the cycle 640x480, 800x600, 1024x768, 1280x1024; a size outside it becomes 800x600.
     static int ToggleResolutionClick(vv_TGadget* gadget, int button);
-
-    // The resolution that follows `shown` on the entry.
-    static std::string NextResolution(const std::string& shown);
 };

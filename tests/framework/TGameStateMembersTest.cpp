@@ -136,6 +136,30 @@ TEST_F(StateMembers, APassCallsTheObjectsOfItsBeginningThatAreStillRegistered) {
                          "bb pre-render", "c pre-render", "ctl pre-render"}));
 }
 
+// A pass begun inside another one takes the objects registered when it begins, also those added since
+// the outer one began; the outer one goes on with its own, and the next pass sees every change.
+TEST_F(StateMembers, APassInsideAnotherTakesTheObjectsOfItsOwnBeginning) {
+    auto a = Add("a");
+    auto b = Add("b");
+    Add("c");
+    a->onHook = [&](RecordingObject&, const std::string& hook) {
+        if (hook != "update") return;
+        state->OnPreRender();  // nothing changed yet
+        Add("ab");
+        state->RemoveGameObject("c");
+        state->OnPostRender();
+    };
+    log->clear();
+    state->UpdateObjects();
+    EXPECT_EQ(*log, (Log{"a update", "a pre-render", "b pre-render", "c pre-render", "ab add", "c remove",
+                         "c destroy (state_key ring)", "a post-render", "ab post-render", "b post-render",
+                         "b update"}));
+    a->onHook = nullptr;
+    log->clear();
+    state->OnPreRender();
+    EXPECT_EQ(*log, (Log{"a pre-render", "ab pre-render", "b pre-render"}));
+}
+
 TEST_F(StateMembers, ObjectAnimatorEndingItsPassStopsOnlyItsOwn) {
     auto first = Add("a");
     auto second = Add("b");

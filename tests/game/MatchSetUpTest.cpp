@@ -91,6 +91,25 @@ TEST_F(MatchSetUp, TheFirstFramePutsThePlayersAndControllersIntoTheRingState) {
     }
 }
 
+TEST_F(MatchSetUp, TheTitleMenuLeadsThroughEachSetUpIntoTheRingWithItsPlayers) {
+    StartToTitle();
+    const struct {
+        const char* entry;
+        const char* setUp;
+        const std::map<std::string, std::string>* objects;
+    } rows[] = {{"1 PLAYER", singlePlayerInitKey, &onePlayer}, {"2 PLAYERS", twoPlayerInitKey, &twoPlayers}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entry);
+        ASSERT_TRUE(ClickLabel(row.entry));
+        EXPECT_EQ(CurrentStateKey(), row.setUp);
+        ASSERT_TRUE(RunUntilState(boxingRingKey));
+        std::map<std::string, std::string> objects = RingObjects();
+        for (const char* built : {ringKey, whiteBoxerKey, blackBoxerKey}) EXPECT_EQ(objects.erase(built), 1u);
+        EXPECT_EQ(objects, *row.objects);
+        LeaveRing();
+    }
+}
+
 TEST_F(MatchSetUp, KeysAndPortsComeFromTheSettings) {
     app.Write("settings.ini",
               "[white]\nKB_UP=1\nKB_DOWN=2\nKB_LEFT=3\nKB_RIGHT=4\nKB_PUNCH=5\nJOYSTICK=7\n"

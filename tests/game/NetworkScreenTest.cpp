@@ -13,7 +13,9 @@
 #include "game/TKeyboardBoxerController.h"
 #include "game/TNetworkInit.h"
 #include "game/TPlayer.h"
+#include "platform/Input.h"
 #include "platform/TypeRegistry.h"
+#include "tests/game/ControllerHarness.h"
 #include "tests/game/MenuScreens.h"
 
 namespace {
@@ -78,24 +80,36 @@ TEST_F(NetworkScreen, EnteredTwiceItsFiveObjectsAreReplaced) {
 }
 
 // What the screen prepared stays in the ring state, so the next one-player match has the joystick too.
-TEST_F(NetworkScreen, BackThenOnePlayerKeepsTheJoystickControllerForTheMatch) {
+class NetworkThenMatch : public gametest::ControllerHarness {
+  protected:
+    // The boxer's move in the second frame with port's y axis so; then the stick centred.
+    gametest::FrameMove MoveWithStick(int port, float y) {
+        AtFrame(0, [=] { platform::InjectJoyAxis(port, yAxis, y); });
+        RunFrames(1);
+        const gametest::FrameMove move = NextFrameMove(whiteBoxerKey);
+        AtFrame(0, [=] { platform::InjectJoyAxis(port, yAxis, 0); });
+        RunFrames(1);
+        return move;
+    }
+
+    static constexpr int yAxis = 1;
+};
+
+TEST_F(NetworkThenMatch, BackThenOnePlayerGivesTheWhiteBoxerTheJoystickOnPort1Too) {
     StartToTitle();
-    OpenNetwork();
+    TGame::GetCurrentGameState()->SetNextState(networkInitKey);
+    ASSERT_TRUE(RunUntilState(networkInitKey));
     RunFrames(1);
     ASSERT_TRUE(ClickLabel("BACK"));
-    Open("1 PLAYER", singlePlayerInitKey);
-    RunUntilState(boxingRingKey, defaultFrameMs, 60);
-    if (CurrentStateKey() != boxingRingKey) {
-        // The one-player set-up leads nowhere yet: enter the ring as it would.
-        TGame::GetCurrentGameState()->SetNextState(boxingRingKey);
-        ASSERT_TRUE(RunUntilState(boxingRingKey));
-    }
-    RunFrames(2);
+    ASSERT_TRUE(ClickLabel("1 PLAYER"));
+    ASSERT_TRUE(RunUntilState(boxingRingKey));
+    gametest::RingState()->StartMatch();
     auto joystick = std::dynamic_pointer_cast<TJoystickBoxerController>(
-        Ring()->GetGameObject(whiteJoystickControllerKey));
+        gametest::RingState()->GetGameObject(whiteJoystickControllerKey));
     ASSERT_NE(joystick, nullptr);
     EXPECT_EQ(joystick->joystick_num, TNetworkInit::joystickPort);
-    EXPECT_NE(Ring()->GetGameObject(whiteBoxerKey), nullptr);
+    ExpectMove(MoveWithStick(TNetworkInit::joystickPort, -1.0f), TBoxer::moveSpeed, 0);
+    ExpectStill(MoveWithStick(0, -1.0f));
 }
 
 TEST_F(NetworkScreen, EveryGameClassIsFoundByItsNameInAnyLetterCase) {
