@@ -232,13 +232,11 @@ int vv_TGadget::SendToBottom() {
         for (const auto& sibling : siblings) {
             if (sibling.get() != this) sibling->BringToTop();
         }
-    } else if (std::any_of(list.begin(), list.end(), [](const vv_GadgetPtr& g) { return g->alwaysOnTop != 0; })) {
+    } else if (!SinkBelowTopLevelSiblings()) {
         const auto gadgets = list;
         for (const auto& other : gadgets) {
             if (other.get() != this && !other->HasParent()) other->BringToTop();
         }
-    } else {
-        SinkBelowTopLevelSiblings();
     }
     SortList();
     return 0;
@@ -248,39 +246,39 @@ int vv_TGadget::SendToBottom() {
 // never below 0; an always-on-bottom one only sinks to 0. Raised one after the other in list order, each
 // raised tree thus ends at the list's size less the raises after it (its gadgets outside the list, which
 // nothing lowers, at the list's size), and every other listed gadget lowered by all the raises.
-void vv_TGadget::SinkBelowTopLevelSiblings() {
+bool vv_TGadget::SinkBelowTopLevelSiblings() {
     static unsigned walk = 0;
     ++walk;
-    // Kept between calls: nothing in here calls back.
-    static std::vector<vv_TGadget*> siblings;
-    siblings.clear();
     int raises = 0;
     for (const auto& g : list) {
+        if (g->alwaysOnTop) return false;
         g->listWalk_ = walk;
-        if (g.get() == this || g->HasParent()) continue;
-        siblings.push_back(g.get());
-        if (g->alwaysOnBottom != 1) ++raises;
+        if (g.get() != this && !g->HasParent() && g->alwaysOnBottom != 1) ++raises;
     }
-    for (const auto& g : list) {
-        if (g->z > 0) g->z = std::max(g->z - raises, 0);
-    }
+    // Kept between calls: nothing in here calls back.
+    static std::vector<vv_TGadget*> raisedTrees;
+    raisedTrees.clear();
     const int top = int(list.size());
+    int later = raises;
+    for (const auto& g : list) {
+        if (g.get() == this || g->HasParent()) {
+            if (g->z > 0) g->z = std::max(g->z - raises, 0);
+        } else if (g->alwaysOnBottom == 1) {
+            g->z = 0;
+        } else {
+            g->z = top - --later;
+            if (!g->childList.empty()) raisedTrees.push_back(g.get());
+        }
+    }
+    // The children take their tree's value after every listed gadget was lowered.
     const auto setTree = [&](auto& self, vv_TGadget* g, int listed) -> void {
         for (const auto& child : g->childList) {
             child->z = child->listWalk_ == walk ? listed : top;
             self(self, child.get(), listed);
         }
     };
-    int later = raises;
-    for (vv_TGadget* g : siblings) {
-        if (g->alwaysOnBottom == 1) {
-            g->z = 0;
-            continue;
-        }
-        --later;
-        g->z = top - later;
-        setTree(setTree, g, g->z);
-    }
+    for (vv_TGadget* g : raisedTrees) setTree(setTree, g, g->z);
+    return true;
 }
 
 int vv_TGadget::OrderChildren() {

@@ -200,9 +200,9 @@ class vv_TGadget : public platform::Object, public std::enable_shared_from_this<
     void Place(const std::string& text, int nx, int ny, int nw, int nh);
     // Raises the gadget; always-on-top gadgets are raised at most once per outer call.
     void RaiseOnce(std::vector<vv_TGadget*>& raised);
-    // SendToBottom of a top-level gadget while no gadget is always on top: every other top-level gadget
-    // raised in list order, in one walk over the list.
-    void SinkBelowTopLevelSiblings();
+    // SendToBottom of a top-level gadget: every other top-level gadget raised in list order, in two walks
+    // over the list; false, with no value changed, when a listed gadget is always on top.
+    bool SinkBelowTopLevelSiblings();
     bool freed_ = false;
     // Whether this gadget's OnFocusLoss is running.
     bool inFocusLoss_ = false;
