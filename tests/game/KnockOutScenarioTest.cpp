@@ -10,10 +10,7 @@
 namespace {
 
 using gametest::RingBoxer;
-using gametest::RingPlayer;
 using gametest::RingState;
-
-constexpr int whitePunchKey = 13;
 
 using KnockOut = gametest::MatchScenario;
 
@@ -25,16 +22,7 @@ TEST_F(KnockOut, TheHundredthPointEndsTheMatchWhiteWinsByKOAndTheTitleComesBack)
     RunToBell();
     EXPECT_EQ(SoundsOf(startBell), 1);
 
-    RingPlayer(whitePlayerKey)->score = TBoxingRing::knockOutScore - 1;
-    // The white boxer at the centre facing +z, the black one where the white right fist meets its body
-    // and turned to it, as the punch tests place them.
-    TBoxer& white = *RingBoxer(whiteBoxerKey);
-    TBoxer& black = *RingBoxer(blackBoxerKey);
-    PositionEntity(white.GetNodeObject(), 0, 0, 0, 1);
-    RotateEntity(white.GetNodeObject(), 0, 0, 0, 1);
-    PositionEntity(black.GetNodeObject(), 2.45f, 0, 7, 1);
-    PointEntity(black.GetNodeObject(), white.GetNodeObject(), 0);
-    TapKey(whitePunchKey);
+    ScriptKnockOutPunch();
     ASSERT_TRUE(RunUntil([] { return MatchOver(); }, defaultFrameMs, 60));
     const std::uint32_t ended = clock.Now();
 
@@ -43,8 +31,7 @@ TEST_F(KnockOut, TheHundredthPointEndsTheMatchWhiteWinsByKOAndTheTitleComesBack)
     EXPECT_EQ(Score(whitePlayerKey), TBoxingRing::knockOutScore);
     EXPECT_EQ(RingState()->status_msg, "White Wins by KO!");
     EXPECT_EQ(ResultOfScores(), RingState()->status_msg);
-    EXPECT_EQ(white.can_move, 0);
-    EXPECT_EQ(black.can_move, 0);
+    for (const char* key : boxerKeys) EXPECT_EQ(RingBoxer(key)->can_move, 0) << key;
     const std::string stopped = Clock();
     EXPECT_TRUE(NextFrameDraws("White Wins by KO!"));
     ExpectTitleAfterResult(ended, defaultFrameMs);

@@ -7,6 +7,7 @@
 #include "framework/TGameView.h"
 #include "game/RingKeys.h"
 #include "game/StateKeys.h"
+#include "game/TBoxer.h"
 #include "game/TBoxingRing.h"
 #include "platform/Draw2DRecorder.h"
 #include "tests/game/MenuScreens.h"
@@ -22,6 +23,7 @@ class MatchScenario : public RingHarness<MenuScreens> {
     static constexpr const char* endBell = "sounds/end_ring_bell.ogg";
     static constexpr const char* hitSound = "sounds/hit.ogg";
     static constexpr int escapeKey = 27;
+    static constexpr int whitePunchKey = 13;
     static constexpr int resultMs = 8000;
 
     explicit MatchScenario(bool pixels = false) : RingHarness(pixels) {}
@@ -51,6 +53,20 @@ class MatchScenario : public RingHarness<MenuScreens> {
             RunFrames(1, frameMs);
         }
         return until();
+    }
+
+    // The white boxer one point short of a knock-out, at the centre facing +z, the black one where the
+    // white right fist meets its body and turned to it (as the punch tests place them), and the white
+    // player's punch key tapped: the frames that follow land it.
+    void ScriptKnockOutPunch() {
+        RingPlayer(whitePlayerKey)->score = TBoxingRing::knockOutScore - 1;
+        TBoxer& white = *RingBoxer(whiteBoxerKey);
+        TBoxer& black = *RingBoxer(blackBoxerKey);
+        PositionEntity(white.GetNodeObject(), 0, 0, 0, 1);
+        RotateEntity(white.GetNodeObject(), 0, 0, 0, 1);
+        PositionEntity(black.GetNodeObject(), 2.45f, 0, 7, 1);
+        PointEntity(black.GetNodeObject(), white.GetNodeObject(), 0);
+        TapKey(whitePunchKey);
     }
 
     static std::string Clock() { return RingState()->GetTimeRemaining(); }

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include <GL/gl.h>
+
+#include "platform/EventPump.h"
+
 namespace gametest {
 
 HarnessFrameBackend::HarnessFrameBackend(bool pixels, std::function<bool()> poll)
@@ -43,11 +47,14 @@ void HarnessFrameBackend::EndDrel2D() {
 }
 
 void HarnessFrameBackend::Flip() {
+    if (beforePresent && (Drawn() || !pixels_)) beforePresent();
     if (Drawn()) {
-        if (beforePresent) beforePresent();
         real_.Flip();
-    } else if (!pixels_ && beforePresent) {
-        beforePresent();
+    } else if (pixels_) {
+        // What the toolkit drew into the frame is handed to the driver, which would otherwise keep it
+        // until the next presentation; the events are pumped as the presentation does.
+        glFlush();
+        platform::PumpEvents();
     }
     if (afterFrame) afterFrame();
 }

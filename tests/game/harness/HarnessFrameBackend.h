@@ -34,8 +34,8 @@ class HarnessFrameBackend : public FrameBackend {
     std::function<void()> beforePresent;
     // Runs at the end of every frame, drawn or not.
     std::function<void()> afterFrame;
-    // With pixels, only every drawEvery-th frame is drawn (its 3D world, its 2D pass and its
-    // presentation); the others run the world update and the toolkit's pass alone.
+    // With pixels, only every drawEvery-th frame is drawn (cleared, its 3D world rendered and its 2D
+    // pass begun and ended); the others run the world update and the toolkit's pass and are presented.
     int drawEvery = 1;
 
     bool TerminateRequested() override;
