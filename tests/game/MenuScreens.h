@@ -18,6 +18,8 @@ class MenuScreens : public GameHarness {
   protected:
     static constexpr int splashFrameMs = 500;
 
+    explicit MenuScreens(bool pixels = false) : GameHarness(pixels) {}
+
     // No settings text: no settings.ini.
     void StartToTitle(const char* settings = nullptr) {
         if (settings) app.Write("settings.ini", settings);

@@ -30,6 +30,8 @@ inline std::shared_ptr<TPlayer> RingPlayer(const std::string& key) {
 template <class Harness>
 class RingHarness : public Harness {
   protected:
+    using Harness::Harness;
+
     void StartToTitle() {
         this->StartGame();
         ASSERT_TRUE(this->RunUntilState(titleScreenKey, 500));

@@ -4,11 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/TCamera.h"
-#include "engine/TEntity.h"
-#include "engine/TTexture.h"
-#include "gui/vv_TGadget.h"
 #include "platform/Sound.h"
+#include "tests/game/EngineLists.h"
 #include "tests/game/RingHarness.h"
 
 namespace {
@@ -16,21 +13,7 @@ namespace {
 using RingEntries = gametest::RingHarness<gametest::GameHarness>;
 using gametest::RingBoxer;
 
-// The sizes of the engine's and the toolkit's lists.
-struct ListSizes {
-    std::size_t entities = 0, cameras = 0, textures = 0, gadgets = 0;
-
-    static ListSizes Now() {
-        return {TEntity::entity_list.size(), TCamera::cam_list.size(), TTexture::tex_list.size(),
-                vv_TGadget::list.size()};
-    }
-    friend bool operator==(const ListSizes&, const ListSizes&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const ListSizes& sizes) {
-    return out << sizes.entities << " entities, " << sizes.cameras << " cameras, " << sizes.textures
-               << " textures, " << sizes.gadgets << " gadgets";
-}
+using gametest::ListSizes;
 
 TEST_F(RingEntries, AHundredEntriesAndExitsLeaveTheListsAsAfterTheTenthAndReleaseTheOldChannels) {
     ListSizes inTenth, outTenth;

@@ -56,13 +56,24 @@ void GameHarness::SetUp() {
 }
 
 void GameHarness::TearDown() {
+    EndGame();
+    platform::SetRandomSource(nullptr);
+}
+
+void GameHarness::EndGame() {
     game = nullptr;
     ResetFrameworkModule();
     vv_ResetModule();
     ResetEngineModule();
     ResetNexumModule();
     platform::LogSoundStarts(false);
-    platform::SetRandomSource(nullptr);
+}
+
+void GameHarness::StartGameAgain() {
+    EndGame();
+    InitEngineModule();
+    ResetEngineModule();
+    StartGame();
 }
 
 void GameHarness::StartGame() {

@@ -51,6 +51,9 @@ class GameHarness : public testsupport::GLWindowTest {
     // version, the nine states of the game's table, "init" entered), with the harness's game object and
     // frame backend. The clock reads startTime.
     void StartGame();
+    // The game ended and its modules reset as between two runs of the program, then StartGame again in
+    // the same application folder: what a second start of the program finds.
+    void StartGameAgain();
 
     // Runs frames of frameMs until the condition holds (checked before every frame and once more when
     // the game ends), the game ends or maxFrames have run. Whether the condition held.
@@ -104,6 +107,8 @@ class GameHarness : public testsupport::GLWindowTest {
         bool met = false;
     };
 
+    // The game object let go and every module reset.
+    void EndGame();
     // The loop's poll: true stops the stretch.
     bool Poll();
 

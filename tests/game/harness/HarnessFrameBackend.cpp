@@ -2,12 +2,21 @@
 
 #include <utility>
 
+#include <GL/gl.h>
+
+#include "platform/EventPump.h"
+
 namespace gametest {
 
 HarnessFrameBackend::HarnessFrameBackend(bool pixels, std::function<bool()> poll)
     : pixels_(pixels), poll_(std::move(poll)) {}
 
-bool HarnessFrameBackend::TerminateRequested() { return poll_(); }
+bool HarnessFrameBackend::TerminateRequested() {
+    ++frames_;
+    return poll_();
+}
+
+bool HarnessFrameBackend::Drawn() const { return pixels_ && (drawEvery <= 1 || frames_ % drawEvery == 0); }
 void HarnessFrameBackend::UpdateWorld(float step) { real_.UpdateWorld(step); }
 
 void HarnessFrameBackend::SetViewport(int x, int y, int width, int height) {
@@ -19,27 +28,35 @@ void HarnessFrameBackend::SetClsColor(int red, int green, int blue) {
 }
 
 void HarnessFrameBackend::Cls() {
-    if (pixels_) real_.Cls();
+    if (Drawn()) real_.Cls();
 }
 
 void HarnessFrameBackend::RenderWorld() {
-    if (pixels_) real_.RenderWorld();
+    if (Drawn()) real_.RenderWorld();
 }
 
 void HarnessFrameBackend::BeginDrel2D() {
-    if (pixels_) real_.BeginDrel2D();
+    if (Drawn()) real_.BeginDrel2D();
 }
 
 void HarnessFrameBackend::ToolkitRender() { real_.ToolkitRender(); }
 void HarnessFrameBackend::ToolkitUpdate() { real_.ToolkitUpdate(); }
 
 void HarnessFrameBackend::EndDrel2D() {
-    if (pixels_) real_.EndDrel2D();
+    if (Drawn()) real_.EndDrel2D();
 }
 
 void HarnessFrameBackend::Flip() {
-    if (beforePresent) beforePresent();
-    if (pixels_) real_.Flip();
+    if (beforePresent && (Drawn() || !pixels_)) beforePresent();
+    if (Drawn()) {
+        real_.Flip();
+    } else if (pixels_) {
+        // What the toolkit drew into the frame is handed to the driver, which would otherwise keep it
+        // until the next presentation; the events are pumped as the presentation does.
+        glFlush();
+        platform::PumpEvents();
+    }
+    if (afterFrame) afterFrame();
 }
 
 bool HarnessFrameBackend::GraphicsModeExists(int width, int height, int depth) {

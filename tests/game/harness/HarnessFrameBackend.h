@@ -32,6 +32,11 @@ class HarnessFrameBackend : public FrameBackend {
     std::function<bool(int width, int height, int depth)> modeExists;
     // Runs in every drawn frame just before it is presented, while the back buffer holds the picture.
     std::function<void()> beforePresent;
+    // Runs at the end of every frame, drawn or not.
+    std::function<void()> afterFrame;
+    // With pixels, only every drawEvery-th frame is drawn (cleared, its 3D world rendered and its 2D
+    // pass begun and ended); the others run the world update and the toolkit's pass and are presented.
+    int drawEvery = 1;
 
     bool TerminateRequested() override;
     void UpdateWorld(float step) override;
@@ -51,7 +56,11 @@ class HarnessFrameBackend : public FrameBackend {
     void CloseGraphics() override;
 
   private:
+    // Whether the current frame goes to the window.
+    bool Drawn() const;
+
     bool pixels_;
+    long frames_ = 0;
     std::function<bool()> poll_;
     RealFrameBackend real_;
 };
