@@ -3,6 +3,10 @@
 
 #include <cstdlib>
 
+#include "engine/TCamera.h"
+#include "engine/commands/CameraCommands.h"
+#include "framework/TGameView.h"
+#include "tests/game/RingCameraPoses.h"
 #include "tests/game/RingHarness.h"
 
 namespace {
@@ -45,6 +49,31 @@ TEST_F(RingOnScreen, FromOverheadTheRingIsShadedNotFlat) {
     RunFrames(1);
     EXPECT_FALSE(Near(centre, 197, 146, 58)) << centre;
     EXPECT_FALSE(Near(centre, 107, 158, 66)) << "the clear colour shows: " << centre;
+}
+
+// The tests' own projection of the shaded views' cameras lands where the engine's own projection does,
+// for the ring's canvas corners and the boxers, at two window sizes' worth of aspect.
+TEST_F(RingOnScreen, TheShadedViewsProjectAsTheTestsPredict) {
+    EnterRing();
+    const testsupport::Vec3f points[] = {
+        {-gametest::canvasHalfX, gametest::canvasTop, -gametest::canvasHalfZ},
+        {gametest::canvasHalfX, gametest::canvasTop, gametest::canvasHalfZ},
+        {0, gametest::canvasTop, 0},
+        {gametest::whiteStart.x, -2, gametest::whiteStart.z},
+        {gametest::blackStart.x, 2, gametest::blackStart.z}};
+    for (const gametest::RingCamera& camera : gametest::RingCameras()) {
+        SCOPED_TRACE(camera.view);
+        gametest::RingState()->SetGameView(camera.view);
+        RunFrames(1);
+        TCamera* engineCamera = gametest::RingState()->GetGameView(camera.view)->cameras.front();
+        for (const testsupport::Vec3f& point : points) {
+            const auto predicted = testsupport::Project(camera.pose, point, 800, 600);
+            CameraProject(engineCamera, point.x, point.y, point.z);
+            ASSERT_TRUE(predicted) << point.x << ", " << point.y << ", " << point.z;
+            EXPECT_NEAR(predicted->x, ProjectedX(), 0.5) << point.x << ", " << point.y << ", " << point.z;
+            EXPECT_NEAR(predicted->y, ProjectedY(), 0.5) << point.x << ", " << point.y << ", " << point.z;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/Pixmap.h"
+#include "tests/game/RingCameraPoses.h"
 #include "tests/program/RealProgram.h"
 #include "tests/program/XDisplay.h"
 
@@ -33,8 +35,12 @@ constexpr Rgb hoverGreen{16, 61, 0};
 constexpr int gridStep = 50;
 // Glyph pixels of a text band in the colour, at the least.
 constexpr int textPixels = 10;
-// Black pixels of the cel outlines in a shaded view, at the least.
-constexpr int outlinePixels = 200;
+// How far from a predicted point of an outline, in pixels of the 800x600 layout, a black pixel may lie.
+constexpr int outlineReach = 5;
+// Predicted points nearer the window's side than this are left out: their outline may fall outside.
+constexpr int edgeMargin = 10;
+// Canvas shades differ by more than this in red, at the least.
+constexpr int shadeStep = 8;
 
 // Design space to window pixels, as the game scales it.
 int Scaled(int design, int size, int base) { return design * size / base; }
@@ -225,19 +231,78 @@ Expectation TopView() {
     };
 }
 
-// A shaded view: several shades over the middle of the window, black outlines, and another picture
-// than the view before.
-Expectation ShadedView(Shot before) {
-    return [before](const platform::Pixmap& shot) {
+// A black pixel within the reach of (x, y).
+bool BlackNear(const platform::Pixmap& shot, double x, double y, double reach) {
+    for (int dy = -static_cast<int>(reach); dy <= reach; ++dy)
+        for (int dx = -static_cast<int>(reach); dx <= reach; ++dx) {
+            const int px = static_cast<int>(x) + dx, py = static_cast<int>(y) + dy;
+            if (dx * dx + dy * dy <= reach * reach && px >= 0 && py >= 0 && px < shot.Width() &&
+                py < shot.Height() && Near(PixelAt(shot, px, py), {0, 0, 0}))
+                return true;
+        }
+    return false;
+}
+
+// The projected point, when it falls inside the window clear of its sides.
+std::optional<testsupport::ScreenPoint> OnScreen(const testsupport::CameraPose& camera,
+                                                 testsupport::Vec3f point, int w, int h) {
+    const auto seen = testsupport::Project(camera, point, w, h);
+    if (!seen || seen->x < edgeMargin || seen->y < edgeMargin || seen->x >= w - edgeMargin ||
+        seen->y >= h - edgeMargin)
+        return std::nullopt;
+    return seen;
+}
+
+std::string At(const char* what, const testsupport::ScreenPoint& point) {
+    return std::string(what) + " (" + std::to_string(static_cast<int>(point.x)) + ", " +
+           std::to_string(static_cast<int>(point.y)) + ")";
+}
+
+// A shaded view as its camera shows the ring: black outline pixels at the canvas's edges and about
+// both boxers where they fall in the window, the canvas inside in more than one shade, and another
+// picture than the view before.
+Expectation ShadedView(const testsupport::CameraPose& camera, Shot before) {
+    return [camera, before](const platform::Pixmap& shot) {
+        using gametest::canvasHalfX, gametest::canvasHalfZ, gametest::canvasTop;
         std::vector<std::string> wrong;
         const int w = shot.Width(), h = shot.Height();
-        std::vector<Rgb> colours;
-        for (int y = h / 4; y < 3 * h / 4; y += h / 16)
-            for (int x = w / 4; x < 3 * w / 4; x += w / 16)
-                if (const Rgb seen = PixelAt(shot, x, y);
-                    std::none_of(colours.begin(), colours.end(), [&](const Rgb& c) { return Near(c, seen); }))
-                    colours.push_back(seen);
-        if (colours.size() < 4) wrong.push_back(std::to_string(colours.size()) + " colours over the middle");
+        const double reach = outlineReach * w / 800.0;
+        int predicted = 0;
+        // The middles of the canvas's four edges.
+        const testsupport::Vec3f edges[] = {{canvasHalfX, canvasTop, 0},
+                                            {-canvasHalfX, canvasTop, 0},
+                                            {0, canvasTop, canvasHalfZ},
+                                            {0, canvasTop, -canvasHalfZ}};
+        for (const testsupport::Vec3f& edge : edges) {
+            const auto seen = OnScreen(camera, edge, w, h);
+            if (!seen) continue;
+            ++predicted;
+            if (!BlackNear(shot, seen->x, seen->y, reach))
+                wrong.push_back(At("no outline at the canvas's edge", *seen));
+        }
+        // A boxer's outline lies within its own height on the screen of its middle.
+        for (const testsupport::Vec3f& start : {gametest::whiteStart, gametest::blackStart}) {
+            const auto middle = OnScreen(camera, {start.x, -2, start.z}, w, h);
+            const auto head = testsupport::Project(camera, {start.x, 2.5f, start.z}, w, h);
+            if (!middle || !head) continue;
+            ++predicted;
+            const double height = std::hypot(middle->x - head->x, middle->y - head->y);
+            if (!BlackNear(shot, middle->x, middle->y, height + reach))
+                wrong.push_back(At("no boxer's outline about", *middle));
+        }
+        if (predicted < 3) wrong.push_back(std::to_string(predicted) + " outline points in the window");
+        // The canvas's shades over a grid of it: its own warm colours, not the ropes' red.
+        std::vector<Rgb> shades;
+        for (float x = -18; x <= 18; x += 6)
+            for (float z = -16; z <= 16; z += 8)
+                if (const auto seen = OnScreen(camera, {x, canvasTop, z}, w, h)) {
+                    const Rgb pixel = PixelAt(shot, static_cast<int>(seen->x), static_cast<int>(seen->y));
+                    if (pixel.r > pixel.g && pixel.g > pixel.b && pixel.g > 80 &&
+                        std::none_of(shades.begin(), shades.end(),
+                                     [&](const Rgb& c) { return std::abs(c.r - pixel.r) <= shadeStep; }))
+                        shades.push_back(pixel);
+                }
+        if (shades.size() < 2) wrong.push_back(std::to_string(shades.size()) + " shades of the canvas");
         int changed = 0, points = 0;
         for (int y = gridStep / 4; y < h; y += gridStep / 2)
             for (int x = gridStep / 4; x < w; x += gridStep / 2, ++points)
@@ -245,8 +310,6 @@ Expectation ShadedView(Shot before) {
                     !before || before->Width() != w || !Near(PixelAt(*before, x, y), PixelAt(shot, x, y));
         if (changed * 20 < points)
             wrong.push_back("the view before: " + std::to_string(changed) + " points changed");
-        if (const int black = CountIn(shot, {"outlines", 0, 600, 0, 800}, {0, 0, 0}); black < outlinePixels)
-            wrong.push_back(std::to_string(black) + " black pixels");
         return wrong;
     };
 }
@@ -371,17 +434,13 @@ TEST_F(RealProgramRun, AsAPersonSeesIt) {
     wrong = WaitForScreen("09-ring-ortho_view", TopView());
     ASSERT_TRUE(wrong.empty()) << "the ring from above:\n" << Joined(wrong);
     const Shot ready = last;
-    // F2 to F7: the six shaded views, each another picture; F1 the flat top view again.
-    const char* const views[] = {"overhead_view",
-                                 "overhead_angled_view",
-                                 "overhead_angled_white_corner",
-                                 "overhead_angled_black_corner",
-                                 "boxer1_view",
-                                 "boxer2_view"};
-    for (int i = 0; i < 6; ++i) {
+    // F2 to F7: the six shaded views, each outlined where its camera shows the ring and the boxers,
+    // each another picture; F1 the flat top view again.
+    const auto cameras = gametest::RingCameras();
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
         program.Key("F" + std::to_string(i + 2));
-        const std::string name = std::string("10-ring-") + views[i];
-        wrong = WaitForScreen(name, ShadedView(last));
+        const std::string name = std::string("10-ring-") + cameras[i].view;
+        wrong = WaitForScreen(name, ShadedView(cameras[i].pose, last));
         ASSERT_TRUE(wrong.empty()) << name << ":\n" << Joined(wrong);
     }
     program.Key("F1");
