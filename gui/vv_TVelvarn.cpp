@@ -5,6 +5,7 @@
 #include "gui/vv_ThemeClasses.h"
 #include "gui/vv_TIniReader.h"
 #include "platform/Convert.h"
+#include "platform/FileSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Window.h"
@@ -76,6 +77,10 @@ int vv_TVelvarn::ScreenHeight() { return platform::GraphicsHeight(); }
 
 int vv_TVelvarn::Init(const std::string& path) {
     themePath = path;
+    // Every value of a missing theme reads as 0, each with the reader's own lines; this one says why.
+    if (platform::FileType(ThemeFile() + ".ini") != 1)
+        platform::DebugLog("[gui] no theme file " + platform::ForwardSlashes(ThemeFile()) +
+                           ".ini: gadgets are drawn unskinned, every theme value 0");
     struct FontSlot {
         const char* style;
         std::shared_ptr<platform::ImageFont>* font;

@@ -63,7 +63,7 @@ TEST_P(AbsentData, TheGameStillReachesAMatchAndSaysWhatIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Missing, AbsentData,
-    ::testing::Values(AbsentRow{"Theme", "theme", nullptr, "theme.ini"},
+    ::testing::Values(AbsentRow{"Theme", "theme", nullptr, "[gui] no theme file theme/theme.ini"},
                       AbsentRow{"Sounds", "sounds", nullptr, "sounds/"},
                       AbsentRow{"Font", nullptr, sharedFontFile, sharedFontFile}),
     [](const auto& info) { return std::string(info.param.name); });

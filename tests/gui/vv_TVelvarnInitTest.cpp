@@ -1,6 +1,7 @@
 // Loading the theme's default fonts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "gui/vv_TVelvarn.h"
@@ -54,11 +55,14 @@ TEST_F(ThemeFonts, WithoutAThemeEveryFontIsNoneAndGadgetsStillWork) {
     EXPECT_EQ(vv_TVelvarn::Init("theme"), 0);
     EXPECT_FALSE(vv_TVelvarn::gadgetDefaultFont_Normal);
     EXPECT_FALSE(vv_TVelvarn::gadgetDefaultFont_Disabled);
-    // Eight keys, three lines each, then whatever the font loader says of the path "0".
-    ASSERT_GE(logs.size(), 24u);
-    EXPECT_EQ(logs[0], "INIREADER ERROR");
-    EXPECT_EQ(logs[2], "IniReader :: Could not find value for 'TEXT_NORMAL_FONT_SIZE' in section '[GEN]'");
-    EXPECT_EQ(logs[5], "IniReader :: Could not find value for 'TEXT_NORMAL_FONT' in section '[GEN]'");
+    // One line saying the theme is missing, then eight keys, three lines each, then whatever the font
+    // loader says of the path "0".
+    ASSERT_GE(logs.size(), 25u);
+    EXPECT_EQ(logs[0], "[gui] no theme file theme/theme.ini: gadgets are drawn unskinned, every theme value 0");
+    EXPECT_EQ(logs[1], "INIREADER ERROR");
+    EXPECT_EQ(logs[3], "IniReader :: Could not find value for 'TEXT_NORMAL_FONT_SIZE' in section '[GEN]'");
+    EXPECT_EQ(logs[6], "IniReader :: Could not find value for 'TEXT_NORMAL_FONT' in section '[GEN]'");
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), logs[0]), 1);
     auto g = vv_TGadget::CreateBasic("g", 0, 0, 10, 10, nullptr);
     EXPECT_FALSE(g->font);
     Frames(2);
