@@ -76,6 +76,7 @@ int vv_TVelvarn::ScreenHeight() { return platform::GraphicsHeight(); }
 
 int vv_TVelvarn::Init(const std::string& path) {
     themePath = path;
+    const vv_TIniReader::Pass readThemeOnce;
     struct FontSlot {
         const char* style;
         std::shared_ptr<platform::ImageFont>* font;
