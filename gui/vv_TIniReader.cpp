@@ -1,5 +1,6 @@
 #include "gui/vv_TIniReader.h"
 
+#include <map>
 #include <vector>
 
 #include "platform/FileStream.h"
@@ -25,14 +26,48 @@ std::string TrimControl(const std::string& text) {
     return text.substr(first, last - first);
 }
 
+// A file's text and its upper-cased copy.
+struct ReadText {
+    std::string text, upper;
+};
+
+int passesOpen = 0;
+
+std::map<std::string, ReadText>& KeptFiles() {
+    static std::map<std::string, ReadText> kept;
+    return kept;
+}
+
+ReadText Read(const std::string& path) {
+    ReadText read{vv_TIniReader::FileString(path), {}};
+    read.upper = UpperAscii(read.text);
+    return read;
+}
+
+// The file's text: kept from earlier in the pass, or else read now into `once`.
+const ReadText& TextOf(const std::string& path, ReadText& once) {
+    if (passesOpen == 0) return once = Read(path);
+    auto kept = KeptFiles().find(path);
+    if (kept == KeptFiles().end()) kept = KeptFiles().emplace(path, Read(path)).first;
+    return kept->second;
+}
+
 }  // namespace
+
+vv_TIniReader::Pass::Pass() { ++passesOpen; }
+
+vv_TIniReader::Pass::~Pass() {
+    if (--passesOpen == 0) KeptFiles().clear();
+}
 
 std::string vv_TIniReader::ReadValue(const std::string& file, const std::string& section, const std::string& key) {
     const std::string header = "[" + UpperAscii(TrimControl(section)) + "]";
     const std::string upperKey = UpperAscii(TrimControl(key));
     const std::string path = platform::CurrentDir() + "/" + file + ".ini";
-    const std::string text = FileString(path);
-    const std::string upper = UpperAscii(text);
+    ReadText once;
+    const ReadText& read = TextOf(path, once);
+    const std::string& text = read.text;
+    const std::string& upper = read.upper;
 
     std::string value;
     const std::size_t headerAt = upper.find(header);

@@ -81,6 +81,7 @@ int vv_TVelvarn::Init(const std::string& path) {
     if (platform::FileType(ThemeFile() + ".ini") != 1)
         platform::DebugLog("[gui] no theme file " + platform::ForwardSlashes(ThemeFile()) +
                            ".ini: gadgets are drawn unskinned, every theme value 0");
+    const vv_TIniReader::Pass readThemeOnce;
     struct FontSlot {
         const char* style;
         std::shared_ptr<platform::ImageFont>* font;

@@ -51,4 +51,12 @@ std::int64_t FileStream::Seek(std::int64_t position) {
     return position_;
 }
 
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
+    std::unique_ptr<FileStream> input = OpenFile(path);
+    if (!input) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(input->Size()));
+    bytes.resize(input->Read(bytes.data(), bytes.size()));
+    return bytes;
+}
+
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Stream.h"
 
@@ -38,5 +40,8 @@ class FileStream : public Stream {
 
 // Opens a file, every "\" of the path read as "/". None when it cannot be opened or names a folder.
 std::unique_ptr<FileStream> OpenFile(const std::string& path, FileMode mode = FileMode::Read);
+
+// The whole file, read at once into a buffer of its size; none when it cannot be opened or names a folder.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path);
 
 }  // namespace platform

@@ -4,11 +4,13 @@
 #include "platform/Clock.h"
 #include "platform/FileStream.h"
 #include "platform/Log.h"
+#include "platform/MemoryStream.h"
 #include "platform/MixFormat.h"
 #include "platform/OggDecoder.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -74,8 +76,12 @@ void FillOutput(void*, Uint8* stream, int bytes) {
 // audio that ends before the stream's stated length (a lost page).
 std::optional<std::vector<std::int16_t>> DecodeAll(OggDecoder& decoder) {
     constexpr long chunkFrames = 4096;
+    // The stated length is reserved up to a bound, so that a damaged header asks for no huge buffer.
+    constexpr std::int64_t reservedFramesAtMost = std::int64_t{1} << 24;
     const auto channels = static_cast<std::size_t>(decoder.Channels());
     std::vector<std::int16_t> samples;
+    samples.reserve(static_cast<std::size_t>(std::min(decoder.TotalFrames(), reservedFramesAtMost) + chunkFrames) *
+                    channels);
     for (;;) {
         const std::size_t at = samples.size();
         samples.resize(at + chunkFrames * channels);
@@ -131,8 +137,10 @@ void CloseAudio() {
 bool AudioOpen() { return Audio().device != 0; }
 
 std::shared_ptr<Sound> LoadSound(const std::string& file, int flags) {
-    std::unique_ptr<Stream> input = OpenFile(file);
-    if (!input) return FailLoad(file, "cannot open the file");
+    // Read at once: the stream is checked to its end before it is decoded.
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(file);
+    if (!bytes) return FailLoad(file, "cannot open the file");
+    std::unique_ptr<Stream> input = std::make_unique<MemoryStream>(std::move(*bytes));
     if (!HasEndOfStream(*input)) return FailLoad(file, "not an Ogg stream or cut short");
     std::string why;
     auto decoder = OggDecoder::Open(std::move(input), &why);

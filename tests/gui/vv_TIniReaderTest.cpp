@@ -105,4 +105,18 @@ TEST_F(ThemeReader, ManagerReadsTheFileOfItsThemeFolder) {
     EXPECT_EQ(vv_TVelvarn::ThemeInt("BUTTONS", "BUTTON_TEXT_XOFF"), -3);
 }
 
+// Within a pass the first reading of a file serves every call; outside one each call reads the file.
+TEST_F(ThemeReader, AFileIsReadOnceWithinAPassAndAgainAfterIt) {
+    guitest::WriteThemeFile("theme", Lines({"[GEN]", "TEXT_NORMAL_FONT_SIZE = 12"}));
+    {
+        const vv_TIniReader::Pass pass;
+        EXPECT_EQ(Read("GEN", "TEXT_NORMAL_FONT_SIZE"), "12");
+        guitest::WriteThemeFile("theme", Lines({"[GEN]", "TEXT_NORMAL_FONT_SIZE = 14"}));
+        EXPECT_EQ(Read("GEN", "TEXT_NORMAL_FONT_SIZE"), "12");
+    }
+    EXPECT_EQ(Read("GEN", "TEXT_NORMAL_FONT_SIZE"), "14");
+    guitest::WriteThemeFile("theme", Lines({"[GEN]", "TEXT_NORMAL_FONT_SIZE = 9"}));
+    EXPECT_EQ(Read("GEN", "TEXT_NORMAL_FONT_SIZE"), "9");
+}
+
 }  // namespace
