@@ -1,11 +1,14 @@
 #include "tests/program/RealProgram.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -28,12 +31,15 @@ int ReportValue(const std::string& report, const std::string& label) {
 
 }  // namespace
 
-RealProgram::RealProgram(const XDisplay& display) : display_(display), program_(folder_.Path() / "pugnaro") {
+RealProgram::RealProgram(const XDisplay& display)
+    : display_(display), program_(folder_.Path() / "pugnaro"), errors_(folder_.Path().string() + ".stderr") {
     // A copy, not a link: the program enters the folder that holds its own file.
     fs::copy_file(PUGNARO_PROGRAM, program_);
 }
 
 RealProgram::~RealProgram() {
+    std::error_code ignored;
+    fs::remove(errors_, ignored);
     if (!Running()) return;
     kill(pid_, SIGTERM);
     if (!WaitForExit(2s)) {
@@ -50,10 +56,17 @@ bool RealProgram::Start() {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         setenv("DISPLAY", display_.Name().c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const int errors = open(errors_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (errors >= 0) dup2(errors, STDERR_FILENO);
         if (chdir("/") == 0) execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return true;
+}
+
+std::string RealProgram::ErrorOutput() const {
+    std::ifstream file(errors_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 bool RealProgram::FindWindow(std::chrono::seconds limit) {

@@ -38,8 +38,11 @@ class RealProgram {
 
     gametest::GameDataFolder& Folder() { return folder_; }
 
-    // Starts it from another folder, so that it has to enter its own. False when it cannot start.
+    // Starts it from another folder, so that it has to enter its own, its error output kept beside the
+    // folder. False when it cannot start.
     bool Start();
+    // What the program wrote to its error output so far.
+    std::string ErrorOutput() const;
     // Waits for the window titled "Pugnaro v1.01" and gives it the focus. False when none comes.
     bool FindWindow(std::chrono::seconds limit = std::chrono::seconds(20));
     // The window's size as the X server has it.
@@ -67,6 +70,7 @@ class RealProgram {
     const XDisplay& display_;
     gametest::GameDataFolder folder_;
     std::filesystem::path program_;
+    std::filesystem::path errors_;
     pid_t pid_ = -1;
     std::optional<int> status_;
     std::string window_;

@@ -478,4 +478,24 @@ TEST_F(RealProgramRun, AsAPersonSeesIt) {
     EXPECT_EQ(SettingsValue(program.Folder().Read("settings.ini"), "default"), "ortho_view");
 }
 
+// A ring model that is no model ends the program where the ring is entered, with the reader's message
+// and status 255, and leaves settings.ini as it was.
+TEST_F(RealProgramRun, ABrokenRingModelEndsTheProgramOnEnteringTheRing) {
+    ASSERT_FALSE(display.Name().empty()) << "no X server of our own";
+    const std::string settings = "[video]\r\nresolution=800x600\r\n\r\n[views]\r\ndefault=overhead_view\r\n\r\n";
+    program.Folder().Write("settings.ini", settings);
+    program.Folder().Write("models/ring.b3d", "this is no model at all");
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(program.FindWindow()) << "no window titled \"Pugnaro v1.01\"";
+    program.MoveMouse(5, 5);
+    std::vector<std::string> wrong = WaitForScreen("20-broken-ring-title", Title(), 20s);
+    ASSERT_TRUE(wrong.empty()) << "the title menu:\n" << Joined(wrong);
+    EXPECT_TRUE(program.Running());
+
+    ClickBand(onePlayer);
+    EXPECT_EQ(program.WaitForExit(5s), std::optional<int>(255));
+    EXPECT_NE(program.ErrorOutput().find("Invalid b3d file"), std::string::npos) << program.ErrorOutput();
+    EXPECT_EQ(program.Folder().Read("settings.ini"), settings);
+}
+
 }  // namespace
