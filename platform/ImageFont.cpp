@@ -3,15 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <functional>
-#include <map>
-#include <optional>
-#include <string_view>
-#include <tuple>
 #include <utility>
-#include <vector>
 
-#include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/FontRasterizer.h"
 #include "platform/Log.h"
@@ -39,32 +32,6 @@ std::shared_ptr<ImageFont> FromFace(FT_Error opened, FT_Face face, const std::st
     return std::make_shared<ImageFont>(std::move(*raster));
 }
 
-// A font file's bytes at one size and style: a file written anew is another key.
-struct LoadedKey {
-    std::string file;
-    std::size_t bytes, digest;
-    int pixelSize, style;
-
-    bool operator<(const LoadedKey& other) const {
-        return std::tie(file, bytes, digest, pixelSize, style) <
-               std::tie(other.file, other.bytes, other.digest, other.pixelSize, other.style);
-    }
-};
-
-// The fonts loaded from files and still in use. A theme asks for one face at one size for several
-// gadget states, and the game for sizes the theme has too: they share one atlas instead of
-// rasterising it again.
-std::map<LoadedKey, std::weak_ptr<ImageFont>>& LoadedFonts() {
-    static std::map<LoadedKey, std::weak_ptr<ImageFont>> loaded;
-    return loaded;
-}
-
-void Remember(const LoadedKey& key, const std::shared_ptr<ImageFont>& font) {
-    std::map<LoadedKey, std::weak_ptr<ImageFont>>& loaded = LoadedFonts();
-    std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
-    loaded[key] = font;
-}
-
 bool CanLoad(const std::string& name, int pixelSize) {
     if (pixelSize >= 1 && pixelSize <= largestPixelSize && FreeTypeLibrary()) return true;
     DebugLog("ImageFont: cannot load '" + name + "' at " + std::to_string(pixelSize) + " pixels");
@@ -86,21 +53,9 @@ ImageFont::ImageFont(Raster raster)
 std::shared_ptr<ImageFont> ImageFont::Load(const std::string& path, int pixelSize, int style) {
     const std::string file = ForwardSlashes(path);
     if (!CanLoad(file, pixelSize)) return nullptr;
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(file);
     FT_Face face = nullptr;
-    if (!bytes) {
-        const FT_Error opened = FT_New_Face(FreeTypeLibrary(), file.c_str(), 0, &face);
-        return FromFace(opened, face, file, pixelSize, style);
-    }
-    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    const LoadedKey key{file, bytes->size(), std::hash<std::string_view>{}(text), pixelSize, style};
-    const auto found = LoadedFonts().find(key);
-    if (found != LoadedFonts().end())
-        if (std::shared_ptr<ImageFont> font = found->second.lock()) return font;
-    const FT_Error opened = FT_New_Memory_Face(FreeTypeLibrary(), bytes->data(), FT_Long(bytes->size()), 0, &face);
-    std::shared_ptr<ImageFont> font = FromFace(opened, face, file, pixelSize, style);
-    if (font) Remember(key, font);
-    return font;
+    const FT_Error opened = FT_New_Face(FreeTypeLibrary(), file.c_str(), 0, &face);
+    return FromFace(opened, face, file, pixelSize, style);
 }
 
 std::shared_ptr<ImageFont> ImageFont::LoadFromMemory(const std::uint8_t* data, std::size_t size,

@@ -38,8 +38,7 @@ class ImageFont {
     };
 
     // The face of a font file (every "\" of the path read as "/"); none when the file is missing, is
-    // no font, or the size is outside 1-256 pixels. One debug line tells why. A font of the same file,
-    // size and style that is still in use is handed out again rather than rasterised again.
+    // no font, or the size is outside 1-256 pixels. One debug line tells why.
     static std::shared_ptr<ImageFont> Load(const std::string& path, int pixelSize, int style);
     // The same for a font file held in memory.
     static std::shared_ptr<ImageFont> LoadFromMemory(const std::uint8_t* data, std::size_t size,

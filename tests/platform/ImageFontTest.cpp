@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -116,30 +115,6 @@ TEST(ImageFont, BackslashesInThePathReadAsSlashes) {
     std::string path = dejaVuSans;
     std::replace(path.begin(), path.end(), '/', '\\');
     EXPECT_NE(platform::LoadImageFont(path, 12, 0), nullptr);
-}
-
-// A face asked for again at the same size and style while the first is held is that font, atlas and
-// all; any other size or style, a file written since, or a font no longer held is rasterised anew.
-TEST(ImageFont, AFontStillHeldIsSharedUntilItsFileChanges) {
-    testsupport::TempAppFolder folder;
-    std::filesystem::copy_file(dejaVuSans, "face.ttf");
-    auto first = platform::LoadImageFont("face.ttf", 12, platform::FontSmooth);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(platform::LoadImageFont("face.ttf", 12, platform::FontSmooth), first);
-    EXPECT_EQ(platform::LoadImageFont("face.ttf", 12, 0)->Style(), 0);
-    EXPECT_EQ(platform::LoadImageFont("face.ttf", 13, platform::FontSmooth)->PixelSize(), 13);
-
-    std::filesystem::copy_file(dejaVuSansBold, "face.ttf", std::filesystem::copy_options::overwrite_existing);
-    auto rewritten = platform::LoadImageFont("face.ttf", 12, platform::FontSmooth);
-    ASSERT_NE(rewritten, nullptr);
-    EXPECT_NE(rewritten, first);
-    EXPECT_GT(rewritten->TextWidth("Pugnaro"), first->TextWidth("Pugnaro")) << "the bold face, not the old atlas";
-
-    const int width = rewritten->TextWidth("Pugnaro");
-    rewritten.reset();
-    auto again = platform::LoadImageFont("face.ttf", 12, platform::FontSmooth);
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->TextWidth("Pugnaro"), width);
 }
 
 }  // namespace
