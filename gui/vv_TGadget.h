@@ -27,24 +27,40 @@ class vv_TGadget : public platform::Object, public std::enable_shared_from_this<
 
     // Callback slots take the gadget first; their results are ignored, an unset slot is skipped.
     using GadgetCallback = std::function<int(vv_TGadget*)>;
-    using CodeCallback = std::function<int(vv_TGadget*, int)>;       // a button or a key code
+    using CodeCallback = std::function<int(vv_TGadget*, int)>;        // a button or a key code
     using PointCallback = std::function<int(vv_TGadget*, int, int)>;  // a pointer position
+
+    // What the walks over the whole list read of every gadget (raising, sinking, sorting, the focus change,
+    // the local rectangles) stands first and together, so that a walk touches few cache lines per gadget:
+    // every widget's creation walks the list several times.
+    int z = 0;
+    int active = 0;
+    int alwaysOnTop = 0;
+    int alwaysOnBottom = 0;
+
+  protected:
+    bool freed_ = false;
+    // Whether this gadget's OnFocusLoss is running.
+    bool inFocusLoss_ = false;
+    unsigned listWalk_ = 0;  // the last SinkBelowTopLevelSiblings that found the gadget in the list
+
+  public:
+    std::weak_ptr<vv_TGadget> parent;
+    std::vector<vv_GadgetPtr> childList;  // in the order the children were attached
+    float x = 0, y = 0;                   // absolute top-left corner
+    int w = 0, h = 0;
+    int lx = 0, ly = 0, lw = 0, lh = 0;  // relative to the parent's top-left corner
+    GadgetCallback OnFocusLoss;          // given the gadget that takes the focus
 
     std::string name;
     std::string superName;
     int tabIndex = 0;
-    std::weak_ptr<vv_TGadget> parent;
-    std::vector<vv_GadgetPtr> childList;  // in the order the children were attached
-    std::vector<vv_GadgetPtr> peerList;   // sub-gadgets of a compound widget, freed with it
-    float x = 0, y = 0;                   // absolute top-left corner
-    int w = 0, h = 0;
-    int lx = 0, ly = 0, lw = 0, lh = 0;  // relative to the parent's top-left corner
+    std::vector<vv_GadgetPtr> peerList;  // sub-gadgets of a compound widget, freed with it
     int cx = 0, cy = 0, cw = 0, ch = 0;  // client area: offset from (x, y) and size
     int cl = 0, cr = 0, ct = 0, cb = 0;  // frame margins of framed widgets
-    int z = 0;
     int group = 0;
-    vv_TRect renderRect;  // visible rectangle as of the last RenderIn
-    vv_TRect clientRect;  // visible client rectangle as of the last RenderIn
+    vv_TRect renderRect;            // visible rectangle as of the last RenderIn
+    vv_TRect clientRect;            // visible client rectangle as of the last RenderIn
     std::array<float, 4> color{};   // red, green, blue 0-255, alpha 0-1
     std::array<float, 4> fColor{};  // text colour, same ranges
     std::shared_ptr<platform::ImageFont> font;
@@ -52,7 +68,6 @@ class vv_TGadget : public platform::Object, public std::enable_shared_from_this<
     float scalex = 1, scaley = 1;
     int disabled = 0;
     int visible = 0;
-    int active = 0;
     int tabHidden = 0;
 
     GadgetCallback OnHide;
@@ -68,14 +83,11 @@ class vv_TGadget : public platform::Object, public std::enable_shared_from_this<
     CodeCallback OnKeyDown;
     CodeCallback OnKeyPressed;
     GadgetCallback OnFocusGain;
-    GadgetCallback OnFocusLoss;  // given the gadget that takes the focus
 
     int gadgetState = 0;
     std::array<int, 227> keyState{};
     std::array<int, 4> mouseState{};
     int mouseMoved = 0, mouseOver = 0, mouseEnter = 0, mouseLeave = 0;
-    int alwaysOnTop = 0;
-    int alwaysOnBottom = 0;
     int mouseMoveX = 0, mouseMoveY = 0;
     int mouseLocalX = 0, mouseLocalY = 0;
     int IsInChecked = 0;
@@ -146,8 +158,8 @@ class vv_TGadget : public platform::Object, public std::enable_shared_from_this<
     virtual int SetFont(const std::shared_ptr<platform::ImageFont>& newFont, int size, int style);
     virtual int SetFont(const std::string& path, int size, int style);
     static int SetupBasic(vv_TGadget* g, const std::string& name, int x, int y, int w, int h,
-                          const std::array<float, 4>& colour, vv_TGadget* parent, int cx, int cy, int cw, int ch,
-                          int group);
+                          const std::array<float, 4>& colour, vv_TGadget* parent, int cx, int cy, int cw,
+                          int ch, int group);
     virtual int SetColor(float red, float green, float blue);
     virtual int SetAlpha(float alpha);
     virtual int SetTextColor(float red, float green, float blue);
@@ -203,10 +215,6 @@ class vv_TGadget : public platform::Object, public std::enable_shared_from_this<
     // SendToBottom of a top-level gadget: every other top-level gadget raised in list order, in two walks
     // over the list; false, with no value changed, when a listed gadget is always on top.
     bool SinkBelowTopLevelSiblings();
-    bool freed_ = false;
-    // Whether this gadget's OnFocusLoss is running.
-    bool inFocusLoss_ = false;
-    unsigned listWalk_ = 0;  // the last SinkBelowTopLevelSiblings that found the gadget in the list
 };
 
 // Calls a callback slot when it is set, through a copy: the callback may free its gadget, which unsets
