@@ -8,6 +8,7 @@
 // list box of N rows scrolled to the middle and the pointer over a row, alternating with the same frame of
 // a list box of 100 rows in its place; "ratio" = N rows / 100 rows.
 #include <GL/glew.h>
+#include <sched.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -71,6 +72,72 @@ void CreateTopLevelButton(benchmark::State& state) {
         button->Free();
     }
     state.counters["gadgets"] = double(vv_TGadget::list.size());
+}
+
+// Median seconds of creating one button (freed again, not timed) with the screen as it stands.
+double MedianCreation(int rounds) {
+    const int index = int(vv_TGadget::list.size());
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = Clock::now();
+        auto button = Button(index);
+        times.push_back(Seconds(start, Clock::now()));
+        button->Free();
+    }
+    return Median(times);
+}
+
+// Keeps the calling thread on the core it runs on while alive.
+class PinnedToThisCore {
+  public:
+    PinnedToThisCore() {
+        sched_getaffinity(0, sizeof before_, &before_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~PinnedToThisCore() { sched_setaffinity(0, sizeof before_, &before_); }
+    PinnedToThisCore(const PinnedToThisCore&) = delete;
+    PinnedToThisCore& operator=(const PinnedToThisCore&) = delete;
+
+  private:
+    cpu_set_t before_{};
+};
+
+void ButtonCreationGrowth(benchmark::State& state) {
+    Screen screen;
+    PinnedToThisCore pinned;
+    const int small = int(state.range(0)), large = int(state.range(1));
+    for (int i = 0; i < small; ++i) Button(i);
+    std::vector<std::shared_ptr<vv_TButton>> added;
+    const auto grow = [&] {
+        for (int i = small; i < large; ++i) added.push_back(Button(i));
+    };
+    const auto shrink = [&] {
+        for (const auto& b : added) b->Free();
+        added.clear();
+    };
+    std::vector<double> ratios, smallTimes, largeTimes;
+    bool smallFirst = true;
+    for (auto _ : state) {
+        double atSmall = 0, atLarge = 0;
+        if (smallFirst) atSmall = MedianCreation(20);
+        grow();
+        atLarge = MedianCreation(20);
+        shrink();
+        if (!smallFirst) atSmall = MedianCreation(20);
+        smallFirst = !smallFirst;
+        smallTimes.push_back(atSmall);
+        largeTimes.push_back(atLarge);
+        ratios.push_back(atLarge / atSmall);
+        state.SetIterationTime(atLarge);
+    }
+    state.counters["small_us"] = Median(smallTimes) * 1e6;
+    state.counters["large_us"] = Median(largeTimes) * 1e6;
+    state.counters["ratio"] = Median(ratios);
+    state.counters["ratio_min"] = Min(ratios);
+    state.counters["ratio_max"] = Max(ratios);
 }
 
 struct Stacking {
@@ -179,5 +246,6 @@ void Statistics(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(CreateTopLevelButton)->Arg(100)->Arg(800)->Arg(1600)->Iterations(20)->Unit(benchmark::kMicrosecond)->Apply(Statistics);
+BENCHMARK(ButtonCreationGrowth)->Args({100, 800})->Args({800, 1600})->Iterations(20)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(SendToBottomAgainstRaises)->Arg(100)->Arg(800)->Arg(1600)->Iterations(5)->Unit(benchmark::kMicrosecond)->Apply(Statistics);
 BENCHMARK(ListboxFrame)->Arg(100)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond)->Apply(Statistics);

@@ -232,7 +232,17 @@ int vv_TGadget::SendToBottom() {
         for (const auto& sibling : siblings) {
             if (sibling.get() != this) sibling->BringToTop();
         }
-    } else if (!SinkBelowTopLevelSiblings()) {
+        SortList();
+        return 0;
+    }
+    static std::vector<int> sunk;  // kept between calls: nothing below calls back
+    if (SinkBelowTopLevelSiblings(sunk)) {
+        // The sinking walk knew every new z: the sort need not read the gadgets again.
+        if (sunk.size() == list.size()) {
+            SortListBy(sunk);
+            return 0;
+        }
+    } else {
         const auto gadgets = list;
         for (const auto& other : gadgets) {
             if (other.get() != this && !other->HasParent()) other->BringToTop();
@@ -246,7 +256,7 @@ int vv_TGadget::SendToBottom() {
 // never below 0; an always-on-bottom one only sinks to 0. Raised one after the other in list order, each
 // raised tree thus ends at the list's size less the raises after it (its gadgets outside the list, which
 // nothing lowers, at the list's size), and every other listed gadget lowered by all the raises.
-bool vv_TGadget::SinkBelowTopLevelSiblings() {
+bool vv_TGadget::SinkBelowTopLevelSiblings(std::vector<int>& zs) {
     static unsigned walk = 0;
     ++walk;
     int raises = 0;
@@ -260,6 +270,7 @@ bool vv_TGadget::SinkBelowTopLevelSiblings() {
     raisedTrees.clear();
     const int top = int(list.size());
     int later = raises;
+    zs.clear();
     for (const auto& g : list) {
         if (g.get() == this || g->HasParent()) {
             if (g->z > 0) g->z = std::max(g->z - raises, 0);
@@ -269,7 +280,10 @@ bool vv_TGadget::SinkBelowTopLevelSiblings() {
             g->z = top - --later;
             if (!g->childList.empty()) raisedTrees.push_back(g.get());
         }
+        zs.push_back(g->z);
     }
+    // A raised tree's children get their values below, after their entries were taken.
+    if (!raisedTrees.empty()) zs.clear();
     // The children take their tree's value after every listed gadget was lowered.
     const auto setTree = [&](auto& self, vv_TGadget* g, int listed) -> void {
         for (const auto& child : g->childList) {
@@ -488,11 +502,20 @@ void vv_TGadget::FinishCreate(const vv_GadgetPtr& g, bool sendToBottom) {
 
 void vv_TGadget::SortList() {
     if (list.size() < 2) return;
-    int lowest = list.front()->z, highest = lowest;
+    // Each gadget is read once; the sort works on the values alone.
+    static std::vector<int> zs;
+    zs.clear();
+    for (const auto& g : list) zs.push_back(g->z);
+    SortListBy(zs);
+}
+
+void vv_TGadget::SortListBy(const std::vector<int>& zs) {
+    if (list.size() < 2) return;
+    int lowest = zs.front(), highest = lowest;
     bool sorted = true;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        const int z = list[i]->z;
-        sorted = sorted && z >= list[i - 1]->z;
+    for (std::size_t i = 1; i < zs.size(); ++i) {
+        const int z = zs[i];
+        sorted = sorted && z >= zs[i - 1];
         lowest = std::min(lowest, z);
         highest = std::max(highest, z);
     }
@@ -508,12 +531,9 @@ void vv_TGadget::SortList() {
     static std::vector<std::size_t> next;
     static std::vector<vv_GadgetPtr> into;
     next.assign(std::size_t(range) + 1, 0);
-    for (const auto& g : list) ++next[std::size_t(g->z - lowest) + 1];
+    for (const int z : zs) ++next[std::size_t(z - lowest) + 1];
     for (std::size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
     into.resize(list.size());
-    for (auto& g : list) {
-        const std::size_t at = std::size_t(g->z - lowest);
-        into[next[at]++] = std::move(g);
-    }
+    for (std::size_t i = 0; i < list.size(); ++i) into[next[std::size_t(zs[i] - lowest)]++] = std::move(list[i]);
     list.swap(into);
 }

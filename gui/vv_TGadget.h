@@ -213,8 +213,11 @@ class vv_TGadget : public platform::Object, public std::enable_shared_from_this<
     // Raises the gadget; always-on-top gadgets are raised at most once per outer call.
     void RaiseOnce(std::vector<vv_TGadget*>& raised);
     // SendToBottom of a top-level gadget: every other top-level gadget raised in list order, in two walks
-    // over the list; false, with no value changed, when a listed gadget is always on top.
-    bool SinkBelowTopLevelSiblings();
+    // over the list; false, with no value changed, when a listed gadget is always on top. zs gets every
+    // listed gadget's new z in list order, or stays empty when the raised trees' children change after.
+    bool SinkBelowTopLevelSiblings(std::vector<int>& zs);
+    // SortList with each listed gadget's z given, in list order.
+    static void SortListBy(const std::vector<int>& zs);
 };
 
 // Calls a callback slot when it is set, through a copy: the callback may free its gadget, which unsets

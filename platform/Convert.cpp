@@ -85,12 +85,6 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first);
 }
 
-std::int32_t FloatToInt(double value) {
-    // Anything that does not truncate into the 32-bit range (NaN included) gives the smallest integer.
-    if (!(value > -2147483649.0 && value < 2147483648.0)) return INT32_MIN;
-    return static_cast<std::int32_t>(value);
-}
-
 std::string ToLower(const std::string& text) {
     std::string lower = text;
     for (char& c : lower)

@@ -27,8 +27,11 @@ double TextToFloat(const std::string& text);
 std::string Trim(const std::string& text);
 
 // Truncation toward zero that is defined for every input: NaN and values outside the 32-bit range give
-// the smallest 32-bit integer.
-std::int32_t FloatToInt(double value);
+// the smallest 32-bit integer. Inline: the toolkit's walks over every gadget call it per gadget.
+inline std::int32_t FloatToInt(double value) {
+    if (!(value > -2147483649.0 && value < 2147483648.0)) return INT32_MIN;
+    return static_cast<std::int32_t>(value);
+}
 
 // The signed distance between two readings of the 32-bit millisecond clock, taken in unsigned
 // arithmetic so that it stays right across the wrap.
