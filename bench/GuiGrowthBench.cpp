@@ -1,15 +1,20 @@
 // Toolkit costs that must grow no faster than their work, with the generated theme in an 800x600 window.
 //
 // CreateTopLevelButton/N: one button created with N top-level buttons on screen (and freed again, not
-// timed). SendToBottomAgainstRaises/N: in each iteration, from the same state, the toolkit's SendToBottom
-// of the newest button and the plain way, every other top-level gadget raised in turn over the whole list
-// and the list sorted stable by z; both must leave the same z values and list order. "ratio" = plain / toolkit.
+// timed). ButtonCreationGrowth/S/L: the same creation with S and with L top-level buttons on screen, in
+// turn within one run: each round times 20 creations at one count and 20 at the other (the screen grown
+// or shrunk between them, not timed), the count that goes first changing every round; "ratio" = the
+// median over the rounds of (median at L) / (median at S), with its min and max. Both keep the thread on
+// one core: a move to another core loses the cache the walks over the list work in.
+// SendToBottomAgainstRaises/N: in each iteration, from the same state, the toolkit's SendToBottom of the
+// newest button and the plain way, every other top-level gadget raised in turn over the whole list and
+// the list sorted stable by z; both must leave the same z values and list order. "ratio" = plain / toolkit.
 // ListboxFrame/N: one frame of the manager (Render and Update, clipping on, finished on the GPU) with a
 // list box of N rows scrolled to the middle and the pointer over a row, alternating with the same frame of
 // a list box of 100 rows in its place; "ratio" = N rows / 100 rows.
 #include <GL/glew.h>
-#include <sched.h>
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -61,8 +66,27 @@ std::shared_ptr<vv_TButton> Button(int i) {
     return vv_CreateButton("button " + std::to_string(i), i * 7 % 700, i * 13 % 560, 80, 24, 0, nullptr, 0);
 }
 
+// Keeps the calling thread on the core it runs on while alive.
+class PinnedToThisCore {
+  public:
+    PinnedToThisCore() {
+        sched_getaffinity(0, sizeof before_, &before_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~PinnedToThisCore() { sched_setaffinity(0, sizeof before_, &before_); }
+    PinnedToThisCore(const PinnedToThisCore&) = delete;
+    PinnedToThisCore& operator=(const PinnedToThisCore&) = delete;
+
+  private:
+    cpu_set_t before_{};
+};
+
 void CreateTopLevelButton(benchmark::State& state) {
     Screen screen;
+    PinnedToThisCore pinned;
     const int count = int(state.range(0));
     for (int i = 0; i < count; ++i) Button(i);
     for (auto _ : state) {
@@ -86,24 +110,6 @@ double MedianCreation(int rounds) {
     }
     return Median(times);
 }
-
-// Keeps the calling thread on the core it runs on while alive.
-class PinnedToThisCore {
-  public:
-    PinnedToThisCore() {
-        sched_getaffinity(0, sizeof before_, &before_);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(sched_getcpu(), &one);
-        sched_setaffinity(0, sizeof one, &one);
-    }
-    ~PinnedToThisCore() { sched_setaffinity(0, sizeof before_, &before_); }
-    PinnedToThisCore(const PinnedToThisCore&) = delete;
-    PinnedToThisCore& operator=(const PinnedToThisCore&) = delete;
-
-  private:
-    cpu_set_t before_{};
-};
 
 void ButtonCreationGrowth(benchmark::State& state) {
     Screen screen;
