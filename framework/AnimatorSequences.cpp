@@ -22,9 +22,26 @@ void AnimatorSequences::Append(const std::string& key, int sequence, platform::O
     assert(!places_.count(key));
     ++edits_;
     auto& list = lists[static_cast<std::size_t>(sequence)];
-    if (!list) list.emplace();
+    if (!list) list.emplace(&pool_);
     auto slot = list->insert(list->end(), AnimatorSlot{animator, true, nullptr, key});
     places_.emplace(std::string_view(slot->key), Place{static_cast<std::size_t>(sequence), slot});
+}
+
+void AnimatorSequences::Put(const std::string& key, int sequence, platform::Object* animator) {
+    auto& list = lists[static_cast<std::size_t>(sequence)];
+    if (!list) list.emplace(&pool_);
+    auto slot = list->insert(list->end(), AnimatorSlot{animator, true, nullptr, key});
+    // Grown eight-fold at a time, the places are walked again about once in all where doubling walks
+    // them twice: once they outgrow the caches, that walk is most of what a registration costs.
+    if (places_.size() >= places_.bucket_count()) places_.reserve(places_.size() * 8);
+    if (places_.try_emplace(std::string_view(slot->key), Place{static_cast<std::size_t>(sequence), slot}).second) {
+        ++edits_;
+        return;
+    }
+    // The key stands in a list already. No walk has reached the new slot: it goes at once.
+    list->erase(slot);
+    Remove(key);
+    Append(key, sequence, animator);
 }
 
 void AnimatorSequences::Remove(const std::string& key, std::shared_ptr<const platform::Object> animator) {

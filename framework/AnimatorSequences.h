@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,12 +26,16 @@ struct AnimatorSlot {
     std::shared_ptr<const platform::Object> removed;
     std::string key;
 };
-using AnimatorSequence = std::list<AnimatorSlot>;
+using AnimatorSequence = std::pmr::list<AnimatorSlot>;
 
 // The four ordered sequences of animator keys that states and game objects run their animators in. A
 // key stands in at most one list, at most once; each list is made when its first key comes. Every key
 // knows its place, so that taking it out or moving it costs the same however many keys there are.
 class AnimatorSequences {
+    // The slots and their places, packed together apart from other data: a pass and a lookup read
+    // fewer cache lines, and growing the places walks a compact block. Made before the lists.
+    std::pmr::unsynchronized_pool_resource pool_;
+
   public:
     std::array<std::optional<AnimatorSequence>, 4> lists;
 
@@ -42,6 +47,9 @@ class AnimatorSequences {
     // Appends the key, with the animator registered under it or none, to the sequence's list (0-3),
     // made first when there is none. NOTE: the key must stand in no list.
     void Append(const std::string& key, int sequence, platform::Object* animator);
+    // Takes the key out of any list and appends it, with the animator or none, to the sequence's list
+    // (0-3): Remove then Append, in one lookup when the key stands in no list.
+    void Put(const std::string& key, int sequence, platform::Object* animator);
     // Takes the key out of the list that holds it; nothing when none does. `animator`, the one
     // registered under the key if any, is held until the passes walking the lists are over.
     void Remove(const std::string& key, std::shared_ptr<const platform::Object> animator = nullptr);
@@ -72,7 +80,7 @@ class AnimatorSequences {
 
     void DropDeadSlots();
 
-    std::unordered_map<std::string_view, Place> places_;  // each live key's slot, keyed by the slot's text
+    std::pmr::unordered_map<std::string_view, Place> places_{&pool_};  // each live key's slot, keyed by the slot's text
     std::uint64_t edits_ = 0;  // changes of the lists, so that a handed run is sure
     Running running_;
     int walks_ = 0;  // passes walking the lists now
@@ -145,10 +153,9 @@ std::shared_ptr<A> TakeAnimator(std::map<std::string, std::shared_ptr<A>>& anima
 template <class A>
 void PutAnimator(std::map<std::string, std::shared_ptr<A>>& animators, AnimatorSequences& sequences,
                  const std::string& key, std::shared_ptr<A> animator, int sequence) {
-    sequences.Remove(key);
     A* registered = animator.get();
     animators[key] = std::move(animator);
-    sequences.Append(key, sequence, registered);
+    sequences.Put(key, sequence, registered);
 }
 
 // One pass over the sequences 0 to 3, each walked live, so that a key appended during the pass runs in it

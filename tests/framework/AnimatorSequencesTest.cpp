@@ -156,6 +156,20 @@ const AnimatorCase animatorCases[] = {
          o.Run();
      },
      {"s.k 1000", "s.k destroy"}},
+    {"ResequencedWithoutAnAnimatorThenAddedDuringThePassRunsOnceWhereItWasAdded",
+     [](Owner& o) {
+         o.Add("first", 1);
+         o.Add("after", 1);
+         o.OnAnimateOf("first")([&o] {
+             if (!o.Has("k")) {
+                 o.Resequence("k", 1);  // a key with no animator stands at the end of sequence 1
+                 o.Add("k", 1);         // it leaves that place for the new one, still after "after"
+             }
+         });
+         o.Run();
+         o.Run();
+     },
+     {"s.first 1000", "s.after 1000", "s.k 1000", "s.first 1000", "s.after 1000", "s.k 1000"}},
     {"SequencesOutsideZeroToThreeAreRefused",
      [](Owner& o) {
          EXPECT_EQ(o.Add("four", 4), nullptr);
