@@ -65,4 +65,13 @@ class Alternation {
     bool measuredFirst_ = true;
 };
 
+// Writes over a buffer far larger than the last-level cache, so that what runs next reads from memory.
+inline void EvictCaches() {
+    static std::vector<unsigned char> other(64u << 20);
+    static unsigned char stamp = 0;
+    ++stamp;
+    for (std::size_t i = 0; i < other.size(); i += 64) other[i] = stamp;
+    benchmark::DoNotOptimize(other.data());
+}
+
 }  // namespace benchspread

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Spread.h"
 #include "framework/FrameworkModule.h"
 #include "framework/TGame.h"
 #include "framework/TGameObject.h"
@@ -95,16 +96,6 @@ struct DirectCalls {
     for (const auto& object : calls.objects) object->OnPostRender();
 }
 
-// Writes over a buffer far larger than the last-level cache, so that what a frame reads next comes
-// from memory.
-void EvictCaches() {
-    static std::vector<unsigned char> other(64u << 20);
-    static unsigned char stamp = 0;
-    ++stamp;
-    for (std::size_t i = 0; i < other.size(); i += 64) other[i] = stamp;
-    benchmark::DoNotOptimize(other.data());
-}
-
 // Runs `frame` once to warm up, then in the timed loop, back to back or (range 1 nonzero) each after the
 // caches were filled with other data; reports the loop's allocations per object.
 template <class Frame>
@@ -115,7 +106,7 @@ void TimeFrames(benchmark::State& run, Frame frame) {
     for (auto _ : run) {
         if (cold) {
             run.PauseTiming();
-            EvictCaches();
+            benchspread::EvictCaches();
             run.ResumeTiming();
         }
         frame();
