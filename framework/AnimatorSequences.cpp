@@ -18,38 +18,51 @@ AnimatorPasses passes;
 
 }  // namespace
 
-void AnimatorSequences::Append(const std::string& key, int sequence, platform::Object* animator) {
-    assert(!places_.count(key));
-    ++edits_;
-    auto& list = lists[static_cast<std::size_t>(sequence)];
-    if (!list) list.emplace(&pool_);
-    auto slot = list->insert(list->end(), AnimatorSlot{animator, true, nullptr, key});
-    places_.emplace(std::string_view(slot->key), Place{static_cast<std::size_t>(sequence), slot});
+AnimatorSequences::~AnimatorSequences() {
+    for (auto& list : lists)
+        if (list)
+            for (AnimatorSlot& slot : *list)
+                if (slot.home) slot.home->owner_ = nullptr;
 }
 
-void AnimatorSequences::Put(const std::string& key, int sequence, platform::Object* animator) {
-    auto& list = lists[static_cast<std::size_t>(sequence)];
+void AnimatorSequences::Append(const std::string& key, int sequence, platform::Object* animator, AnimatorMark* mark) {
+    assert(!places_.count(key) && !Holds(mark, key));
+    ++edits_;
+    const auto at = static_cast<std::size_t>(sequence);
+    auto& list = lists[at];
     if (!list) list.emplace(&pool_);
-    auto slot = list->insert(list->end(), AnimatorSlot{animator, true, nullptr, key});
-    // Grown eight-fold at a time, the places are walked again about once in all where doubling walks
-    // them twice: once they outgrow the caches, that walk is most of what a registration costs.
-    if (places_.size() >= places_.bucket_count()) places_.reserve(places_.size() * 8);
-    if (places_.try_emplace(std::string_view(slot->key), Place{static_cast<std::size_t>(sequence), slot}).second) {
-        ++edits_;
+    auto slot = list->insert(list->end(), AnimatorSlot{animator, true, nullptr, nullptr, key});
+    if (animator && mark && !mark->owner_) {
+        mark->owner_ = this;
+        mark->sequence_ = at;
+        mark->slot_ = slot;
+        slot->home = mark;
         return;
     }
-    // The key stands in a list already. No walk has reached the new slot: it goes at once.
-    list->erase(slot);
-    Remove(key);
-    Append(key, sequence, animator);
+    places_.emplace(std::string_view(slot->key), Place{at, slot});
 }
 
-void AnimatorSequences::Remove(const std::string& key, std::shared_ptr<const platform::Object> animator) {
-    auto place = places_.find(key);
-    if (place == places_.end()) return;
+void AnimatorSequences::Put(const std::string& key, int sequence, platform::Object* animator, AnimatorMark& mark) {
+    // With no animator registered, the key can stand in a list only as resequenced without one, and then
+    // only in the table: mostly there is nothing to look up.
+    if (!places_.empty()) Remove(key, nullptr);
+    Append(key, sequence, animator, &mark);
+}
+
+void AnimatorSequences::Remove(const std::string& key, AnimatorMark* mark,
+                               std::shared_ptr<const platform::Object> animator) {
+    Place at;
+    if (Holds(mark, key)) {
+        at = {mark->sequence_, mark->slot_};
+        mark->owner_ = nullptr;
+        at.slot->home = nullptr;
+    } else {
+        auto place = places_.find(key);
+        if (place == places_.end()) return;
+        at = place->second;
+        places_.erase(place);
+    }
     ++edits_;
-    const Place at = place->second;
-    places_.erase(place);
     if (walks_ == 0) {
         lists[at.sequence]->erase(at.slot);
         return;
@@ -59,12 +72,16 @@ void AnimatorSequences::Remove(const std::string& key, std::shared_ptr<const pla
     deadSlots_ = true;
 }
 
-void AnimatorSequences::Move(const std::string& key, int sequence) {
+void AnimatorSequences::Move(const std::string& key, int sequence, AnimatorMark* mark) {
     if (!IsAnimatorSequence(sequence, key)) return;
-    auto place = places_.find(key);
-    platform::Object* animator = place == places_.end() ? nullptr : place->second.slot->animator;
-    Remove(key);
-    Append(key, sequence, animator);
+    platform::Object* animator = nullptr;
+    if (Holds(mark, key)) {
+        animator = mark->slot_->animator;
+    } else if (auto place = places_.find(key); place != places_.end()) {
+        animator = place->second.slot->animator;
+    }
+    Remove(key, mark);
+    Append(key, sequence, animator, mark);
 }
 
 void AnimatorSequences::DropDeadSlots() {

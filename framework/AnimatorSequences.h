@@ -13,27 +13,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/AnimatorRunMark.h"
+#include "framework/AnimatorMark.h"
 #include "platform/Object.h"
-
-// One key of an animator sequence and the animator registered under it, if any. A key taken out while a
-// pass walks the lists leaves its slot in place, dead, until the pass is over, so that the walk goes on
-// from it; the slot then holds the animator that was registered under the key, which may be running.
-// What a pass reads comes first, so that it stays on one cache line.
-struct AnimatorSlot {
-    platform::Object* animator = nullptr;
-    bool live = true;
-    std::shared_ptr<const platform::Object> removed;
-    std::string key;
-};
-using AnimatorSequence = std::pmr::list<AnimatorSlot>;
 
 // The four ordered sequences of animator keys that states and game objects run their animators in. A
 // key stands in at most one list, at most once; each list is made when its first key comes. Every key
-// knows its place, so that taking it out or moving it costs the same however many keys there are.
+// knows its place, so that taking it out or moving it costs the same however many keys there are: a key's
+// animator holds it in its mark, or, for a key without one or an animator registered twice, a table here.
 class AnimatorSequences {
-    // The slots and their places, packed together apart from other data: a pass and a lookup read
-    // fewer cache lines, and growing the places walks a compact block. Made before the lists.
+    // The slots and the table of places, packed together apart from other data: a pass and a lookup
+    // read fewer cache lines. Made before the lists.
     std::pmr::unsynchronized_pool_resource pool_;
 
   public:
@@ -43,19 +32,24 @@ class AnimatorSequences {
     // The places point into the lists: a copy would point into the wrong ones.
     AnimatorSequences(const AnimatorSequences&) = delete;
     AnimatorSequences& operator=(const AnimatorSequences&) = delete;
+    // Frees the marks that hold places here: their animators may outlive the lists.
+    ~AnimatorSequences();
+
+    // `mark` below is that of the animator registered under the key, or none when none is: a key's
+    // place is found through it. NOTE: the animator must outlive its slots in the lists.
 
     // Appends the key, with the animator registered under it or none, to the sequence's list (0-3),
     // made first when there is none. NOTE: the key must stand in no list.
-    void Append(const std::string& key, int sequence, platform::Object* animator);
-    // Takes the key out of any list and appends it, with the animator or none, to the sequence's list
-    // (0-3): Remove then Append, in one lookup when the key stands in no list.
-    void Put(const std::string& key, int sequence, platform::Object* animator);
+    void Append(const std::string& key, int sequence, platform::Object* animator, AnimatorMark* mark);
+    // Takes the key out of any list and appends it with the animator to the sequence's list (0-3).
+    // NOTE: no animator may be registered under the key before.
+    void Put(const std::string& key, int sequence, platform::Object* animator, AnimatorMark& mark);
     // Takes the key out of the list that holds it; nothing when none does. `animator`, the one
     // registered under the key if any, is held until the passes walking the lists are over.
-    void Remove(const std::string& key, std::shared_ptr<const platform::Object> animator = nullptr);
+    void Remove(const std::string& key, AnimatorMark* mark, std::shared_ptr<const platform::Object> animator = nullptr);
     // Moves the key (and its animator) to the end of the sequence's list, whether it stands in a list
     // or not. A sequence outside 0-3 changes nothing.
-    void Move(const std::string& key, int sequence);
+    void Move(const std::string& key, int sequence, AnimatorMark* mark);
 
     // The animator a pass is handing to the run of the key (the very text it passes), if any; then no
     // longer. Saves the run a second lookup of what the pass has just found.
@@ -78,9 +72,14 @@ class AnimatorSequences {
         std::uint64_t edits = 0;
     };
 
+    // Whether the mark holds the key's place here.
+    bool Holds(const AnimatorMark* mark, const std::string& key) const {
+        return mark && mark->owner_ == this && mark->slot_->key == key;
+    }
     void DropDeadSlots();
 
-    std::pmr::unordered_map<std::string_view, Place> places_{&pool_};  // each live key's slot, keyed by the slot's text
+    // The slot of each live key whose place no mark holds, keyed by the slot's text.
+    std::pmr::unordered_map<std::string_view, Place> places_{&pool_};
     std::uint64_t edits_ = 0;  // changes of the lists, so that a handed run is sure
     Running running_;
     int walks_ = 0;  // passes walking the lists now
@@ -104,8 +103,8 @@ class AnimatorWalk {
     template <class A>
     bool FirstRun(A& animator) {
         if (pass_ == 0) return FirstRunInside(&animator);
-        if (animator.runMark.pass_ == pass_) return false;
-        animator.runMark.pass_ = pass_;
+        if (animator.mark.pass_ == pass_) return false;
+        animator.mark.pass_ = pass_;
         return true;
     }
 
@@ -143,7 +142,7 @@ std::shared_ptr<A> TakeAnimator(std::map<std::string, std::shared_ptr<A>>& anima
     auto found = animators.find(key);
     if (found == animators.end()) return nullptr;
     std::shared_ptr<A> animator = found->second;
-    sequences.Remove(key, animator);
+    sequences.Remove(key, &animator->mark, animator);
     animators.erase(found);
     return animator;
 }
@@ -155,7 +154,15 @@ void PutAnimator(std::map<std::string, std::shared_ptr<A>>& animators, AnimatorS
                  const std::string& key, std::shared_ptr<A> animator, int sequence) {
     A* registered = animator.get();
     animators[key] = std::move(animator);
-    sequences.Put(key, sequence, registered);
+    sequences.Put(key, sequence, registered, registered->mark);
+}
+
+// Moves the key, with the animator registered under it if any, to the end of the sequence (0-3).
+template <class A>
+void MoveAnimator(const std::map<std::string, std::shared_ptr<A>>& animators, AnimatorSequences& sequences,
+                  const std::string& key, int sequence) {
+    auto found = animators.find(key);
+    sequences.Move(key, sequence, found == animators.end() ? nullptr : &found->second->mark);
 }
 
 // One pass over the sequences 0 to 3, each walked live, so that a key appended during the pass runs in it

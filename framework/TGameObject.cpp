@@ -59,7 +59,7 @@ std::shared_ptr<TGameObjectAnimator> TGameObject::AddAnimator(const std::string&
 }
 
 int TGameObject::ResequenceAnimator(const std::string& key, int sequence) {
-    animator_seq.Move(key, sequence);
+    MoveAnimator(animators, animator_seq, key, sequence);
     return 0;
 }
 

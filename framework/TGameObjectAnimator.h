@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AnimatorRunMark.h"
+#include "framework/AnimatorMark.h"
 #include "framework/TGameObjectBase.h"
 
 class TGameObject;
@@ -9,7 +9,7 @@ class TGameObject;
 // of its object's, taken when it was registered.
 class TGameObjectAnimator : public TGameObjectBase {
   public:
-    AnimatorRunMark runMark;
+    AnimatorMark mark;
 
     // 0 lets the object's pass go on; anything else ends it for this frame.
     virtual int OnAnimate(TGameObject* object, int ms);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/AnimatorRunMark.h"
+#include "framework/AnimatorMark.h"
 #include "framework/TGameBase.h"
 
 class TGameState;
@@ -12,7 +12,7 @@ class TGameState;
 class TGameStateAnimator : public TGameBase {
   public:
     std::string obj_key;  // set by AddAnimator
-    AnimatorRunMark runMark;
+    AnimatorMark mark;
 
     // 0 lets the pass go on; anything else ends it for this frame.
     virtual int OnAnimate(TGameState* state, int ms);

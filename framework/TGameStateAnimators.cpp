@@ -34,7 +34,7 @@ std::shared_ptr<TGameStateAnimator> TGameState::AddAnimator(const std::string& k
 }
 
 int TGameState::ResequenceAnimator(const std::string& key, int sequence) {
-    animator_seq.Move(key, sequence);
+    MoveAnimator(animators, animator_seq, key, sequence);
     return 0;
 }
 

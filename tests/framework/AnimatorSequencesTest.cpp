@@ -26,8 +26,11 @@ struct Owner {
     virtual void Resequence(const std::string& key, int seq) = 0;
     virtual void Clear() = 0;
     virtual void Remove(const std::string& key) = 0;
+    virtual std::shared_ptr<platform::Object> Get(const std::string& key) = 0;
+    // Registers an animator of this kind of owner, made by this one or another, under the key.
+    virtual void AddShared(const std::string& key, std::shared_ptr<platform::Object> animator, int seq) = 0;
     // Registers the animator under `existing` under `key` as well.
-    virtual void AddAgain(const std::string& existing, const std::string& key, int seq) = 0;
+    void AddAgain(const std::string& existing, const std::string& key, int seq) { AddShared(key, Get(existing), seq); }
     virtual std::function<void(std::function<void()>)> OnAnimateOf(const std::string& key) = 0;
     SharedLog log = std::make_shared<Log>();
 };
@@ -47,8 +50,9 @@ struct StateOwner : Owner {
     void Resequence(const std::string& key, int seq) override { state->ResequenceAnimator(key, seq); }
     void Clear() override { state->ClearAnimators(); }
     void Remove(const std::string& key) override { state->RemoveAnimator(key); }
-    void AddAgain(const std::string& existing, const std::string& key, int seq) override {
-        state->AddAnimator(key, state->GetAnimator(existing), seq);
+    std::shared_ptr<platform::Object> Get(const std::string& key) override { return state->GetAnimator(key); }
+    void AddShared(const std::string& key, std::shared_ptr<platform::Object> animator, int seq) override {
+        state->AddAnimator(key, std::dynamic_pointer_cast<TGameStateAnimator>(animator), seq);
     }
     std::function<void(std::function<void()>)> OnAnimateOf(const std::string& key) override {
         auto a = std::dynamic_pointer_cast<RecordingStateAnimator>(state->GetAnimator(key));
@@ -71,8 +75,9 @@ struct ObjectOwner : Owner {
     void Resequence(const std::string& key, int seq) override { object->ResequenceAnimator(key, seq); }
     void Clear() override { object->ClearAnimators(); }
     void Remove(const std::string& key) override { object->RemoveAnimator(key); }
-    void AddAgain(const std::string& existing, const std::string& key, int seq) override {
-        object->AddAnimator(key, object->GetAnimator(existing), seq);
+    std::shared_ptr<platform::Object> Get(const std::string& key) override { return object->GetAnimator(key); }
+    void AddShared(const std::string& key, std::shared_ptr<platform::Object> animator, int seq) override {
+        object->AddAnimator(key, std::dynamic_pointer_cast<TGameObjectAnimator>(animator), seq);
     }
     std::function<void(std::function<void()>)> OnAnimateOf(const std::string& key) override {
         auto a = std::dynamic_pointer_cast<RecordingObjectAnimator>(object->GetAnimator(key));
@@ -86,12 +91,14 @@ struct AnimatorCase {
     Log expected;
 };
 
+std::unique_ptr<Owner> MakeOwner(bool state) {
+    if (state) return std::make_unique<StateOwner>();
+    return std::make_unique<ObjectOwner>();
+}
+
 class Animators : public FrameworkTest, public ::testing::WithParamInterface<std::tuple<bool, AnimatorCase>> {
   protected:
-    std::unique_ptr<Owner> MakeOwner() {
-        if (std::get<0>(GetParam())) return std::make_unique<StateOwner>();
-        return std::make_unique<ObjectOwner>();
-    }
+    std::unique_ptr<Owner> MakeOwner() { return ::MakeOwner(std::get<0>(GetParam())); }
 };
 
 TEST_P(Animators, RunAsTheTableSays) {
@@ -244,6 +251,24 @@ const AnimatorCase animatorCases[] = {
          o.Run();
      },
      {"s.c 1000", "s.b 1000", "s.c 1000", "s.b 1000"}},
+    {"OneAnimatorUnderTwoKeysEachLeavesAloneAndTheOtherStillRunsAndMoves",
+     [](Owner& o) {
+         o.Add("a", 1);
+         o.AddAgain("a", "c", 2);  // now known as c
+         o.Add("b", 1);
+         o.Add("d", 1);
+         o.AddAgain("d", "e", 2);  // now known as e
+         o.Remove("a");            // the first key of one
+         o.Remove("e");            // the second key of the other
+         o.Run();
+         o.Resequence("c", 0);
+         o.Resequence("d", 3);
+         o.Run();
+         o.Remove("c");
+         o.Run();
+     },
+     {"s.c destroy", "s.e destroy", "s.b 1000", "s.e 1000", "s.c 1000", "s.c 1000", "s.b 1000", "s.e 1000",
+      "s.c destroy", "s.b 1000", "s.e 1000"}},
     {"APassInsideAPassRunsEachOnceAndLeavesTheOuterOnesCountAlone",
      [](Owner& o) {
          o.Add("first", 0);
@@ -260,6 +285,42 @@ const AnimatorCase animatorCases[] = {
      // The outer pass has not run b when the inner one ends: it runs it, once.
      {"s.first 1000", "s.first 1000", "s.b2 1000", "s.b2 1000"}},
 };
+
+// One animator registered with two owners under the same key: each owner's registration comes out alone,
+// and an owner that goes leaves the animator free to be registered and moved elsewhere.
+class SharedAnimators : public FrameworkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SharedAnimators, EachOwnersRegistrationIsItsOwn) {
+    std::unique_ptr<Owner> first = MakeOwner(GetParam());
+    std::unique_ptr<Owner> second = MakeOwner(GetParam());
+    second->log = first->log;
+    const SharedLog log = first->log;
+    first->Add("k", 1);
+    first->Add("other", 1);
+    std::shared_ptr<platform::Object> shared = first->Get("k");
+    second->AddShared("k", shared, 0);
+    second->Remove("k");
+    second->Run();
+    first->Run();
+    EXPECT_EQ(*log, (Log{"s.k destroy", "s.k 1000", "s.other 1000"}));
+
+    log->clear();
+    second->AddShared("k", shared, 2);
+    first.reset();  // goes with the animator still registered
+    std::unique_ptr<Owner> third = MakeOwner(GetParam());  // may take the place the first one had
+    third->log = log;
+    third->Add("x", 1);
+    third->AddShared("k", shared, 2);
+    third->Resequence("k", 0);
+    second->Remove("k");
+    third->Run();
+    third->Remove("k");
+    third->Run();
+    EXPECT_EQ(*log, (Log{"s.k destroy", "s.k 1000", "s.x 1000", "s.k destroy", "s.x 1000"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(StatesAndObjects, SharedAnimators, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "State" : "Object"); });
 
 INSTANTIATE_TEST_SUITE_P(StatesAndObjects, Animators,
                          ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(animatorCases)),
