@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <memory>
 #include <memory_resource>
 #include <string>
 
@@ -14,13 +13,12 @@ class AnimatorSequences;
 
 // One key of an animator sequence and the animator registered under it, if any. A key taken out while a
 // pass walks the lists leaves its slot in place, dead, until the pass is over, so that the walk goes on
-// from it; the slot then holds the animator that was registered under the key, which may be running.
-// What a pass reads comes first, so that it stays on one cache line.
+// from it. What a pass reads comes first, so that it stays on one cache line; a slot is kept small, for
+// a pass over many owners reads them all.
 struct AnimatorSlot {
     platform::Object* animator = nullptr;
     bool live = true;
     AnimatorMark* home = nullptr;  // the animator's mark, when it holds this slot's place
-    std::shared_ptr<const platform::Object> removed;
     std::string key;
 };
 using AnimatorSequence = std::pmr::list<AnimatorSlot>;

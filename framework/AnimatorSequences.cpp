@@ -18,6 +18,12 @@ AnimatorPasses passes;
 
 }  // namespace
 
+std::pmr::memory_resource* AnimatorSlotPool() {
+    // Never freed: an owner may go after static destruction has begun.
+    static auto* const pool = new std::pmr::unsynchronized_pool_resource;
+    return pool;
+}
+
 AnimatorSequences::~AnimatorSequences() {
     for (auto& list : lists)
         if (list)
@@ -30,8 +36,8 @@ void AnimatorSequences::Append(const std::string& key, int sequence, platform::O
     ++edits_;
     const auto at = static_cast<std::size_t>(sequence);
     auto& list = lists[at];
-    if (!list) list.emplace(&pool_);
-    auto slot = list->insert(list->end(), AnimatorSlot{animator, true, nullptr, nullptr, key});
+    if (!list) list.emplace(AnimatorSlotPool());
+    auto slot = list->insert(list->end(), AnimatorSlot{animator, true, nullptr, key});
     if (animator && mark && !mark->owner_) {
         mark->owner_ = this;
         mark->sequence_ = at;
@@ -68,7 +74,7 @@ void AnimatorSequences::Remove(const std::string& key, AnimatorMark* mark,
         return;
     }
     at.slot->live = false;
-    at.slot->removed = std::move(animator);
+    if (animator) removed_.push_back(std::move(animator));
     deadSlots_ = true;
 }
 
@@ -88,6 +94,7 @@ void AnimatorSequences::DropDeadSlots() {
     deadSlots_ = false;
     for (auto& list : lists)
         if (list) list->remove_if([](const AnimatorSlot& slot) { return !slot.live; });
+    removed_.clear();
 }
 
 bool IsAnimatorSequence(int sequence, const std::string& key) {

@@ -16,15 +16,16 @@
 #include "framework/AnimatorMark.h"
 #include "platform/Object.h"
 
+// Where the slots of every owner's sequences and their tables of places come from: packed together apart
+// from other data, those of owners made one after another side by side, so that a pass reads few cache
+// lines and pages. NOTE: the owners live on one thread.
+std::pmr::memory_resource* AnimatorSlotPool();
+
 // The four ordered sequences of animator keys that states and game objects run their animators in. A
 // key stands in at most one list, at most once; each list is made when its first key comes. Every key
 // knows its place, so that taking it out or moving it costs the same however many keys there are: a key's
 // animator holds it in its mark, or, for a key without one or an animator registered twice, a table here.
 class AnimatorSequences {
-    // The slots and the table of places, packed together apart from other data: a pass and a lookup
-    // read fewer cache lines. Made before the lists.
-    std::pmr::unsynchronized_pool_resource pool_;
-
   public:
     std::array<std::optional<AnimatorSequence>, 4> lists;
 
@@ -79,7 +80,9 @@ class AnimatorSequences {
     void DropDeadSlots();
 
     // The slot of each live key whose place no mark holds, keyed by the slot's text.
-    std::pmr::unordered_map<std::string_view, Place> places_{&pool_};
+    std::pmr::unordered_map<std::string_view, Place> places_{AnimatorSlotPool()};
+    // The animators taken out while passes walk the lists, which may be running: held until they end.
+    std::vector<std::shared_ptr<const platform::Object>> removed_;
     std::uint64_t edits_ = 0;  // changes of the lists, so that a handed run is sure
     Running running_;
     int walks_ = 0;  // passes walking the lists now
